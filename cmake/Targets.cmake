@@ -1,0 +1,33 @@
+# A layer is a static library made of every source under src/<name>. Its include path holds a link to its own
+# folder and nothing else, so a header of a layer that it does not use cannot be found.
+function(jichuan_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;PRIVATE")
+    set(folder ${PROJECT_SOURCE_DIR}/src/${name})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+
+    set(window ${CMAKE_BINARY_DIR}/layers/${name})
+    file(MAKE_DIRECTORY ${window})
+    file(CREATE_LINK ${folder} ${window}/${name} SYMBOLIC)
+
+    if(NOT sources)
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${window})
+        target_link_libraries(${name} INTERFACE ${arg_USES})
+        return()
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${window})
+    target_link_libraries(${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE} Threads::Threads)
+endfunction()
+
+function(jichuan_program name main)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "USES")
+    file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${main})
+    if(NOT found)
+        return()
+    endif()
+    add_executable(${name} ${main})
+    target_compile_definitions(${name} PRIVATE JICHUAN_VERSION="${PROJECT_VERSION}")
+    target_link_libraries(${name} PRIVATE ${arg_USES} CLI11::CLI11)
+endfunction()
