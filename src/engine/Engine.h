@@ -1,0 +1,81 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/Clipboard.h"
+#include "engine/Input.h"
+#include "engine/Scene.h"
+#include "engine/Texture.h"
+
+namespace jichuan {
+
+class Display;
+
+struct EngineOptions {
+    // No window, no sound device and a private clipboard; frames cost no drawing until a screenshot is asked for.
+    bool headless = false;
+    std::string title;
+    // In pixels. Left at zero: 720 x 1280 when headless, else the largest 9:16 that fits the screen.
+    Vec2 size;
+    // Where Fonts/ and the pictures are; by default ../share from the program.
+    std::filesystem::path share;
+    // A writable folder, for the settings.
+    std::filesystem::path data;
+};
+
+// One screen with its scene, input and services. It uses no global state, so a test may run several side by side.
+class Engine {
+    std::unique_ptr<Typesetter> typesetter;
+
+public:
+    // Throws, with one line fit to show, when there is no display or a font is missing.
+    explicit Engine(const EngineOptions& options);
+    ~Engine();
+
+    // One frame: window events, node updates, routines, `update`, late updates, freeing of destroyed nodes, and drawing
+    // if anything changed.
+    void Frame();
+    // Runs frames, sleeping between them, until `Quit` or the window is closed.
+    void Run();
+    void Quit() { quitting = true; }
+    bool Quitting() const { return quitting; }
+
+    // The application's own work of each frame, with the frame's seconds.
+    std::function<void(float)> update;
+    std::function<void(bool)> onPause;  // minimised (true) or restored
+    std::function<void(bool)> onFocus;
+
+    // The window reports through these, and so may a test.
+    void Resize(Vec2 pixels);
+    void SetPaused(bool value);
+    void SetFocused(bool value);
+    bool Paused() const { return paused; }
+
+    // The whole window, in pixels.
+    Rect SafeArea() const { return scene.Root().GetRect(); }
+    // Hands a web address to the browser; false when that fails. A headless engine only notes it.
+    bool OpenAddress(const std::string& address);
+    const std::string& LastOpenedAddress() const { return lastOpened; }
+
+    // Draws the scene as it is now.
+    Bitmap Screenshot();
+    void SaveScreenshot(const std::filesystem::path& png);
+    // How many frames had something new to draw.
+    int FramesDrawn() const { return framesDrawn; }
+
+    Textures textures;
+    Clipboard clipboard;
+    Scene scene;
+    Input input;
+
+private:
+    std::unique_ptr<Display> display;
+    std::string lastOpened;
+    int framesDrawn = 0;
+    bool headless;
+    bool paused = false;
+    bool focused = true;
+    bool quitting = false;
+};
+
+}  // namespace jichuan
