@@ -276,6 +276,7 @@ std::vector<Field> NameFields(std::string_view names, std::initializer_list<Fiel
         names.remove_prefix(names.find_first_not_of(", "));
         field.name = names.substr(0, names.find_first_of(", "));
         names.remove_prefix(field.name.size());
+        if (field.name.ends_with('_')) field.name.remove_suffix(1);  // a key that is a C++ keyword, such as `friend_`
     }
     return named;
 }
