@@ -2,9 +2,16 @@
 
 #include <filesystem>
 
+#include "base/Disk.h"
 #include "engine/Clipboard.h"
+#include "engine/Clock.h"
+#include "engine/Http.h"
 #include "engine/Input.h"
+#include "engine/Mixer.h"
+#include "engine/Resources.h"
+#include "engine/Routine.h"
 #include "engine/Scene.h"
+#include "engine/Settings.h"
 #include "engine/Texture.h"
 
 namespace jichuan {
@@ -12,15 +19,17 @@ namespace jichuan {
 class Display;
 
 struct EngineOptions {
-    // No window, no sound device and a private clipboard; frames cost no drawing until a screenshot is asked for.
+    // No window, no sound device, a private clipboard and a manual clock; nothing is drawn but screenshots.
     bool headless = false;
     std::string title;
     // In pixels. Left at zero: 720 x 1280 when headless, else the largest 9:16 that fits the screen.
     Vec2 size;
     // Where Fonts/ and the pictures are; by default ../share from the program.
     std::filesystem::path share;
-    // A writable folder, for the settings.
+    // The folder for what is stored, made if need be. Without one the settings last only for this run.
     std::filesystem::path data;
+    // A PEM file to trust beside the system's certificates.
+    std::string trustedCertificate;
 };
 
 // One screen with its scene, input and services. It uses no global state, so a test may run several side by side.
@@ -28,13 +37,15 @@ class Engine {
     std::unique_ptr<Typesetter> typesetter;
 
 public:
-    // Throws, with one line fit to show, when there is no display or a font is missing.
+    // Throws, with one line fit to show, when there is no display, a font is missing or the data folder is unwritable.
     explicit Engine(const EngineOptions& options);
     ~Engine();
 
     // One frame: window events, node updates, routines, `update`, late updates, freeing of destroyed nodes, and drawing
     // if anything changed.
     void Frame();
+    // Moves the clock on, then runs a frame.
+    void Step(double seconds);
     // Runs frames, sleeping between them, until `Quit` or the window is closed.
     void Run();
     void Quit() { quitting = true; }
@@ -63,12 +74,24 @@ public:
     // How many frames had something new to draw.
     int FramesDrawn() const { return framesDrawn; }
 
+    // In this order so that nodes may hold on to the services, and routines to nodes, until they are destroyed.
+    const std::string dataFolder;
+    Disk disk;
+    Resources resources;
+    Settings settings;
+    Clock clock;
+    Mixer mixer;
+    std::unique_ptr<Http> http;  // a test may put its own here
     Textures textures;
     Clipboard clipboard;
     Scene scene;
     Input input;
+    Routines routines;
 
 private:
+    void Draw();
+
+    std::unique_ptr<DrawList> drawList;
     std::unique_ptr<Display> display;
     std::string lastOpened;
     int framesDrawn = 0;

@@ -57,6 +57,7 @@ private:
     void MoveCaret(size_t offset, bool extend);
     size_t Destination(Key key, bool extend) const;
     size_t OffsetAt(Vec2 labelPoint) const;
+    size_t ShownLength(std::string_view part) const;
     size_t ShownOffset(size_t offset) const;
     Rect CaretRect() const;
     std::string Selected() const;

@@ -24,6 +24,7 @@ struct Mesh {
         return VertexCount() - 1;
     }
     void AddTriangle(int a, int b, int c) { indices.insert(indices.end(), {a, b, c}); }
+    void AddRect(Rect rect, Color color);
     void Clear() {
         vertices.clear();
         indices.clear();

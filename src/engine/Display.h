@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Renderer.h"
+
+union SDL_Event;
+
+namespace jichuan {
+
+class Engine;
+class InputField;
+
+// A window and its renderer. Without a desktop it is an unseen surface, good for screenshots.
+class Display {
+public:
+    enum class Kind { Window, Offscreen };
+
+    // A size of zero is the largest 9:16 that fits the screen. Throws when the window cannot be opened.
+    Display(Kind kind, const std::string& title, Vec2 size);
+
+    Renderer& GetRenderer() { return renderer; }
+    // Hands the waiting events to the engine.
+    void Pump(Engine& engine);
+    // Keeps the input method at the caret of the field being edited.
+    void Follow(const InputField* field);
+    // Returns early when an event arrives.
+    void Sleep(int milliseconds);
+
+private:
+    class Video {
+    public:
+        explicit Video(Kind kind);
+        Video(const Video&) = delete;
+        ~Video();
+    };
+
+    void Deliver(const SDL_Event& event, Engine& engine);
+    void DeliverWindowEvent(const SDL_Event& event, Engine& engine);
+    float PixelsPerPoint() const;
+
+    Video video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    Renderer renderer;
+    const InputField* followed = nullptr;  // only compared
+    Rect followedCaret;
+};
+
+}  // namespace jichuan

@@ -1,0 +1,165 @@
+#include "engine/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/GlyphAtlas.h"
+
+namespace jichuan {
+namespace {
+
+constexpr int kSmallestLevel = 8;  // pixels
+
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+void Premultiply(Bitmap& bitmap) {
+    for (Rgba& pixel : bitmap.pixels) {
+        if (pixel.a == 255) continue;
+        pixel.r = (pixel.r * pixel.a + 127) / 255;
+        pixel.g = (pixel.g * pixel.a + 127) / 255;
+        pixel.b = (pixel.b * pixel.a + 127) / 255;
+    }
+}
+
+// Averages blocks of 2 x 2. The blocks of an odd side are spread over all of it, so that atlas cells do not drift.
+Bitmap Halved(const Bitmap& source) {
+    Bitmap half{source.width / 2, source.height / 2};
+    half.pixels.resize(static_cast<size_t>(half.width) * half.height);
+    const auto start = [](int i, int from, int to) { return 2 * i + (from % 2 == 1 && i >= to / 2); };
+    Rgba* out = half.pixels.data();
+    for (int y = 0; y < half.height; ++y) {
+        const Rgba* row = &source.pixels[static_cast<size_t>(start(y, source.height, half.height)) * source.width];
+        for (int x = 0; x < half.width; ++x, ++out) {
+            const Rgba* upper = row + start(x, source.width, half.width);
+            const Rgba* lower = upper + source.width;
+            out->r = (upper[0].r + upper[1].r + lower[0].r + lower[1].r + 2) / 4;
+            out->g = (upper[0].g + upper[1].g + lower[0].g + lower[1].g + 2) / 4;
+            out->b = (upper[0].b + upper[1].b + lower[0].b + lower[1].b + 2) / 4;
+            out->a = (upper[0].a + upper[1].a + lower[0].a + lower[1].a + 2) / 4;
+        }
+    }
+    return half;
+}
+
+// Partial coverage is raised a little: the fonts' hairlines would otherwise fade in a small window.
+std::array<Rgba, 256> GlyphShades() {
+    std::array<Rgba, 256> shades;
+    for (size_t i = 0; i < shades.size(); ++i) {
+        shades[i] = DrawList::Premultiplied(kWhite.WithAlpha(std::pow(i / 255.f, 0.8f)));
+    }
+    return shades;
+}
+
+}  // namespace
+
+void Renderer::Deleter::operator()(SDL_Renderer* doomed) const {
+    SDL_DestroyRenderer(doomed);
+}
+
+void Renderer::Deleter::operator()(SDL_Texture* doomed) const {
+    SDL_DestroyTexture(doomed);
+}
+
+Renderer::Renderer(SDL_Window* window, bool vsync)
+    : renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0))) {
+    if (!renderer) throw std::runtime_error(std::string("cannot draw with OpenGL: ") + SDL_GetError());
+    SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend());
+}
+
+Vec2 Renderer::Size() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void Renderer::Draw(const DrawList& list, GlyphAtlas& atlas) {
+    std::erase_if(copies, [](const auto& entry) { return entry.second.source.expired(); });
+    UploadGlyphs(atlas);
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer.get());
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const auto vertices = list.Vertices(batch);
+        const auto indices = list.Indices(batch);
+        if (indices.empty()) continue;
+        constexpr int kStride = sizeof(DrawList::Vertex);
+        const DrawList::Vertex& first = vertices.front();
+        SDL_RenderGeometryRaw(renderer.get(), SheetFor(batch.material), &first.position.x, kStride,
+                              reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
+                              static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()),
+                              sizeof(int));
+    }
+}
+
+void Renderer::Present() {
+    SDL_RenderPresent(renderer.get());
+}
+
+Bitmap Renderer::ReadPixels() {
+    Bitmap shot{static_cast<int>(Size().x), static_cast<int>(Size().y)};
+    shot.pixels.resize(static_cast<size_t>(shot.width) * shot.height);
+    if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot.pixels.data(), shot.width * 4) != 0) {
+        throw std::runtime_error(std::string("cannot read the screen: ") + SDL_GetError());
+    }
+    return shot;
+}
+
+Renderer::Sheet Renderer::MakeSheet(int width, int height) {
+    Sheet sheet(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    SDL_SetTextureBlendMode(sheet.get(), PremultipliedBlend());
+    SDL_SetTextureScaleMode(sheet.get(), SDL_ScaleModeLinear);
+    return sheet;
+}
+
+SDL_Texture* Renderer::SheetFor(const Material& material) {
+    if (material.glyphs) return glyphs.get();
+    if (material.texture == nullptr) return nullptr;
+    Copy& copy = copies[material.texture];
+    if (copy.levels.empty() || copy.revision != material.texture->Revision()) {
+        copy.source = material.texture->weak_from_this();
+        copy.revision = material.texture->Revision();
+        Upload(*material.texture, copy);
+    }
+    return copy.levels[std::min<size_t>(material.level, copy.levels.size() - 1)].get();
+}
+
+// A texture whose pixels keep changing is a film, and is not worth halving.
+void Renderer::Upload(const Texture& texture, Copy& copy) {
+    Bitmap bitmap = texture.Read();
+    Premultiply(bitmap);
+    for (size_t level = 0;; ++level) {
+        if (level == copy.levels.size()) copy.levels.push_back(MakeSheet(bitmap.width, bitmap.height));
+        SDL_UpdateTexture(copy.levels[level].get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+        if (texture.Revision() > 0 || std::min(bitmap.width, bitmap.height) / 2 < kSmallestLevel) {
+            copy.levels.resize(level + 1);
+            return;
+        }
+        bitmap = Halved(bitmap);
+    }
+}
+
+void Renderer::UploadGlyphs(GlyphAtlas& atlas) {
+    constexpr int kSide = GlyphAtlas::kSide;
+    static const std::array<Rgba, 256> shades = GlyphShades();
+    const std::vector<uint8_t>& coverage = atlas.Coverage();
+    GlyphAtlas::Rows rows = atlas.TakeChanges();
+    if (!glyphs) {
+        glyphs = MakeSheet(kSide, kSide);
+        rows = {0, static_cast<int>(coverage.size() / kSide)};
+    }
+    if (rows.first >= rows.end) return;
+    std::vector<Rgba> pixels(static_cast<size_t>(rows.end - rows.first) * kSide);
+    std::transform(coverage.begin() + rows.first * kSide, coverage.begin() + rows.end * kSide, pixels.begin(),
+                   [](uint8_t covered) { return shades[covered]; });
+    const SDL_Rect band{0, rows.first, kSide, rows.end - rows.first};
+    SDL_UpdateTexture(glyphs.get(), &band, pixels.data(), kSide * 4);
+}
+
+}  // namespace jichuan

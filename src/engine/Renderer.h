@@ -1,0 +1,51 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/DrawList.h"
+#include "engine/Texture.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace jichuan {
+
+class GlyphAtlas;
+
+// Puts draw lists on a window, and keeps the graphics card's copies of the textures they use.
+// All colour is premultiplied from here on, which is what keeps dark fringes off soft edges.
+class Renderer {
+public:
+    // Throws when the window has no OpenGL.
+    Renderer(SDL_Window* window, bool vsync);
+
+    Vec2 Size() const;
+    void Draw(const DrawList& list, GlyphAtlas& atlas);
+    void Present();
+    // What was last drawn, before it is presented.
+    Bitmap ReadPixels();
+
+private:
+    struct Deleter {
+        void operator()(SDL_Renderer* doomed) const;
+        void operator()(SDL_Texture* doomed) const;
+    };
+    using Sheet = std::unique_ptr<SDL_Texture, Deleter>;
+    struct Copy {
+        std::weak_ptr<Texture> source;
+        int revision = 0;
+        std::vector<Sheet> levels;  // each half the size of the one before
+    };
+
+    Sheet MakeSheet(int width, int height);
+    SDL_Texture* SheetFor(const Material& material);
+    void Upload(const Texture& texture, Copy& copy);
+    void UploadGlyphs(GlyphAtlas& atlas);
+
+    std::unique_ptr<SDL_Renderer, Deleter> renderer;
+    Sheet glyphs;
+    std::unordered_map<const Texture*, Copy> copies;
+};
+
+}  // namespace jichuan
