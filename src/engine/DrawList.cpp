@@ -25,9 +25,10 @@ Rect BoundsOf(std::span<const DrawList::Vertex> points) {
 DrawList::Vertex Between(const DrawList::Vertex& a, const DrawList::Vertex& b, float t) {
     const auto mix = [t](uint8_t from, uint8_t to) { return static_cast<uint8_t>(from + (to - from) * t + 0.5f); };
     const auto mixUv = [t](float from, float to) { return std::clamp(from + (to - from) * t, 0.f, 1.f); };
-    return {a.position + (b.position - a.position) * t,
-            {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b), mix(a.color.a, b.color.a)},
-            {mixUv(a.uv.x, b.uv.x), mixUv(a.uv.y, b.uv.y)}};
+    return {
+        a.position + (b.position - a.position) * t,
+        {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b), mix(a.color.a, b.color.a)},
+        {mixUv(a.uv.x, b.uv.x), mixUv(a.uv.y, b.uv.y)}};
 }
 
 }  // namespace
@@ -161,7 +162,8 @@ void DrawList::CutBy(const Edge& edge) {
         const float fromDepth = depth(from);
         const float toDepth = depth(to);
         if (fromDepth >= 0) remainder.push_back(from);
-        if ((fromDepth >= 0) != (toDepth >= 0)) remainder.push_back(Between(from, to, fromDepth / (fromDepth - toDepth)));
+        if ((fromDepth >= 0) != (toDepth >= 0))
+            remainder.push_back(Between(from, to, fromDepth / (fromDepth - toDepth)));
     }
     polygon.swap(remainder);
 }

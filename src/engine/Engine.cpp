@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-
 #include "engine/Display.h"
 #include "engine/Hook.h"
 #include "engine/Png.h"

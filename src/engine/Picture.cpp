@@ -42,7 +42,8 @@ void AddNineSlice(DrawList& list, const Transform& toScreen, Vec2 size, float bo
         for (int column = 0; column < 3; ++column) {
             const Rect cell{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
             if (cell.Empty()) continue;
-            list.AddQuad(toScreen, cell, {us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]}, color);
+            list.AddQuad(toScreen, cell, {us[column], vs[row], us[column + 1] - us[column], vs[row + 1] - vs[row]},
+                         color);
         }
     }
 }
@@ -77,7 +78,8 @@ void Picture::Draw(DrawList& list, const Transform& toScreen, float alpha) {
     const Vec2 pixelsPerUnit{toScreen.xAxis.Length(), toScreen.yAxis.Length()};
     if (sliceTexels > 0 && sliceUnits > 0) {
         list.Use({texture.get(), LevelFor(sliceTexels / (sliceUnits * pixelsPerUnit.x))});
-        AddNineSlice(list, toScreen, box.Size(), sliceUnits, part, {sliceTexels / texels.x, sliceTexels / texels.y}, ink);
+        AddNineSlice(list, toScreen, box.Size(), sliceUnits, part, {sliceTexels / texels.x, sliceTexels / texels.y},
+                     ink);
         return;
     }
     // The lesser shrink decides, so that a picture squeezed one way is not blurred the other way.

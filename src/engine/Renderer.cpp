@@ -105,7 +105,8 @@ void Renderer::Present() {
 Bitmap Renderer::ReadPixels() {
     Bitmap shot{static_cast<int>(Size().x), static_cast<int>(Size().y)};
     shot.pixels.resize(static_cast<size_t>(shot.width) * shot.height);
-    if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot.pixels.data(), shot.width * 4) != 0) {
+    if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot.pixels.data(), shot.width * 4) !=
+        0) {
         throw std::runtime_error(std::string("cannot read the screen: ") + SDL_GetError());
     }
     return shot;
