@@ -20,6 +20,7 @@ inline constexpr int LightCoins = 600;
 inline constexpr int LightOre = 30;
 inline constexpr int LightMaxRank = 4;
 inline constexpr int AllLights = 4095;
+inline constexpr int kLightSets = 26;
 inline constexpr int kLightSymmetries = 8;
 
 extern const std::array<std::string, 4> LightDistricts;
@@ -27,8 +28,8 @@ extern const std::array<std::string, 12> LightNames;
 inline constexpr std::array<int, 4> LightGates = {1, 8, 16, 24};
 
 namespace LightAtlas {
-// 26 sets of twelve lanes; the board of a set and lane is row set * 12 + lane.
-extern const std::array<std::string_view, 312> Maps;
+// The board of a set and lane is row set * 12 + lane.
+extern const std::array<std::string_view, kLightSets * LightBoardsPerWeek> Maps;
 }  // namespace LightAtlas
 
 // The lane's board as the atlas stores it.
