@@ -21,6 +21,10 @@ struct StanceKind {
     enum : int { Countering, Reflecting, Healing };
 };
 
+struct SeasonKind {
+    enum : int { Spring, Summer, Autumn, Winter };
+};
+
 // Starts a road, tower or patrol fight.
 std::string Begin(Hero& h, int mode);
 int Enemy(const Hero& h, int mode);
@@ -38,6 +42,10 @@ bool Heavy(const Hero& h);
 bool Special(const Hero& h);
 // Whether this round brings the special blow of that kind of foe.
 bool SpecialOf(const Hero& h, int foe);
+bool InTrailArea(const Hero& h, int area);
+bool InTrialSeason(const Hero& h, int season);
+// The attack that counts in this kind of fight.
+int FightAttack(const Hero& h);
 int Strike(const Hero& h, int move, bool crit);
 int Incoming(const Hero& h, bool defending);
 int CombatHeal(const Hero& h, int move);

@@ -8,6 +8,9 @@
 // Costs, rates and fight stats. Every division truncates where it stands: the station computes the same numbers.
 namespace jichuan::Rules {
 
+inline constexpr int LampOre = 8;
+inline constexpr int GardenSeconds = 45;
+
 std::string Rank(const Hero& h);  // "拾露·一重"
 std::string Lv(int value);        // " 3阶"
 
@@ -20,6 +23,7 @@ int BreakCost(const Hero& h);
 int Chance(const Hero& h);  // percent
 int BreakChance(const Hero& h);
 
+int GardenYield(const Hero& h);
 int LampCost(const Hero& h);
 int SkillCost(const Hero& h);
 int CampCost(const Hero& h);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,6 +10,18 @@
 
 // Pages read these lists by position, and Act accepts only what they mark ready.
 namespace jichuan::Rules {
+
+// A recipe of the home stove; its position is the argument of "brew".
+struct Brewing {
+    const char* title;
+    const char* detail;
+    int herbs;
+    int coins;
+    int Hero::*product;
+    int yield;
+    const char* result;
+};
+extern const std::array<Brewing, 3> Brews;
 
 // For "quest", "craft", "pet", "gear", "story", "home", "map", "fight", "shop", "stock", "manual", "relic", "spells".
 std::vector<Choice> Options(const Hero& h, std::string_view page, int64_t now);
