@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/InputField.h"
@@ -73,9 +74,11 @@ Vec2 SizeToFitScreen() {
 }
 
 // Multisampling smooths the edges of meshes, but not every driver has it.
-SDL_Window* OpenWindow(const std::string& title, Vec2 size) {
+SDL_Window* OpenWindow(Display::Kind kind, const std::string& title, Vec2 size) {
+    const bool offscreen = kind == Display::Kind::Offscreen;
     if (size.x <= 0 || size.y <= 0) size = SizeToFitScreen();
-    for (const int samples : {4, 0}) {
+    if (offscreen) size = size * Renderer::kOffscreenZoom;
+    for (const int samples : {offscreen ? 0 : 4, 0}) {
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
@@ -95,7 +98,8 @@ void SetHints(Display::Kind kind) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     } else {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");  // or SDL would settle for a window that nobody sees
+        // Left to choose, SDL would settle for a window that nobody sees.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11");
     }
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -120,7 +124,9 @@ Display::Video::~Video() {
 }
 
 Display::Display(Kind kind, const std::string& title, Vec2 size)
-    : video(kind), window(OpenWindow(title, size), SDL_DestroyWindow), renderer(window.get(), kind == Kind::Window) {
+    : video(kind),
+      window(OpenWindow(kind, title, size), SDL_DestroyWindow),
+      renderer(window.get(), kind == Kind::Offscreen) {
     if (kind == Kind::Window) SDL_SetWindowMinimumSize(window.get(), 180, 320);
 }
 

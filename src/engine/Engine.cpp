@@ -12,6 +12,7 @@ namespace {
 
 constexpr Vec2 kHeadlessSize{720, 1280};
 constexpr double kFrameSeconds = 1.0 / 60;
+constexpr double kStillFrameSeconds = 1.0 / 40;
 constexpr double kPausedFrameSeconds = 0.1;
 
 std::string Prepared(const Disk& disk, const std::string& folder) {
@@ -23,6 +24,8 @@ std::string Prepared(const Disk& disk, const std::string& folder) {
 
 Engine::Engine(const EngineOptions& options)
     : typesetter(std::make_unique<Typesetter>(Resources(options.share).Path("Fonts"))),
+      display(options.headless ? nullptr
+                               : std::make_unique<Display>(Display::Kind::Window, options.title, options.size)),
       dataFolder(options.data),
       resources(options.share),
       settings(disk, Prepared(disk, dataFolder)),
@@ -36,9 +39,7 @@ Engine::Engine(const EngineOptions& options)
       routines(clock),
       drawList(std::make_unique<DrawList>()),
       headless(options.headless) {
-    if (headless) return;
-    display = std::make_unique<Display>(Display::Kind::Window, options.title, options.size);
-    Resize(display->GetRenderer().Size());
+    if (display) Resize(display->GetRenderer().Size());
 }
 
 Engine::~Engine() = default;
@@ -67,17 +68,23 @@ void Engine::Step(double seconds) {
     Frame();
 }
 
-// Frames go on while nothing moves, because timers and replies are polled; such a frame takes microseconds.
+// Frames go on, more slowly, while nothing moves, because timers and replies are polled. An event ends the sleep.
 void Engine::Run() {
     while (!quitting) {
         if (headless) {
             Step(kFrameSeconds);
             continue;
         }
-        const double due = clock.Stopwatch() + (paused ? kPausedFrameSeconds : kFrameSeconds);
+        const int drawnBefore = framesDrawn;
         Frame();
+        const double due = clock.Time() + FrameSeconds(framesDrawn != drawnBefore);
         display->Sleep(static_cast<int>((due - clock.Stopwatch()) * 1000));
     }
+}
+
+double Engine::FrameSeconds(bool drew) const {
+    if (paused) return kPausedFrameSeconds;
+    return drew ? kFrameSeconds : kStillFrameSeconds;
 }
 
 void Engine::Resize(Vec2 pixels) {

@@ -34,7 +34,9 @@ struct EngineOptions {
 
 // One screen with its scene, input and services. It uses no global state, so a test may run several side by side.
 class Engine {
+    // First, so that a missing font or display is reported before the sound device is tried.
     std::unique_ptr<Typesetter> typesetter;
+    std::unique_ptr<Display> display;
 
 public:
     // Throws, with one line fit to show, when there is no display, a font is missing or the data folder is unwritable.
@@ -90,9 +92,9 @@ public:
 
 private:
     void Draw();
+    double FrameSeconds(bool drew) const;
 
     std::unique_ptr<DrawList> drawList;
-    std::unique_ptr<Display> display;
     std::string lastOpened;
     int framesDrawn = 0;
     bool headless;

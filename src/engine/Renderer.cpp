@@ -67,17 +67,25 @@ void Renderer::Deleter::operator()(SDL_Texture* doomed) const {
     SDL_DestroyTexture(doomed);
 }
 
-Renderer::Renderer(SDL_Window* window, bool vsync)
-    : renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0))) {
+Renderer::Renderer(SDL_Window* window, bool offscreen)
+    : renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC))),
+      offscreen(offscreen) {
     if (!renderer) throw std::runtime_error(std::string("cannot draw with OpenGL: ") + SDL_GetError());
     SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend());
+    if (offscreen) SDL_RenderSetScale(renderer.get(), kOffscreenZoom, kOffscreenZoom);
 }
 
 Vec2 Renderer::Size() const {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
-    return {static_cast<float>(width), static_cast<float>(height)};
+    const Bitmap surface = Surface();
+    return Vec2{static_cast<float>(surface.width), static_cast<float>(surface.height)} /
+           (offscreen ? kOffscreenZoom : 1);
+}
+
+// Only its size.
+Bitmap Renderer::Surface() const {
+    Bitmap surface;
+    SDL_GetRendererOutputSize(renderer.get(), &surface.width, &surface.height);
+    return surface;
 }
 
 void Renderer::Draw(const DrawList& list, GlyphAtlas& atlas) {
@@ -103,13 +111,13 @@ void Renderer::Present() {
 }
 
 Bitmap Renderer::ReadPixels() {
-    Bitmap shot{static_cast<int>(Size().x), static_cast<int>(Size().y)};
+    Bitmap shot = Surface();
     shot.pixels.resize(static_cast<size_t>(shot.width) * shot.height);
     if (SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot.pixels.data(), shot.width * 4) !=
         0) {
         throw std::runtime_error(std::string("cannot read the screen: ") + SDL_GetError());
     }
-    return shot;
+    return offscreen ? Halved(shot) : shot;
 }
 
 Renderer::Sheet Renderer::MakeSheet(int width, int height) {
@@ -153,6 +161,7 @@ void Renderer::UploadGlyphs(GlyphAtlas& atlas) {
     GlyphAtlas::Rows rows = atlas.TakeChanges();
     if (!glyphs) {
         glyphs = MakeSheet(kSide, kSide);
+        if (offscreen) SDL_SetTextureScaleMode(glyphs.get(), SDL_ScaleModeNearest);  // zooming must not blur the text
         rows = {0, static_cast<int>(coverage.size() / kSide)};
     }
     if (rows.first >= rows.end) return;

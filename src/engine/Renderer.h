@@ -17,8 +17,12 @@ class GlyphAtlas;
 // All colour is premultiplied from here on, which is what keeps dark fringes off soft edges.
 class Renderer {
 public:
+    // Mesa does not resolve a multisampled surface that is offscreen, so such a one is smoothed by having this many
+    // pixels, each way, for every pixel of the picture.
+    static constexpr int kOffscreenZoom = 2;
+
     // Throws when the window has no OpenGL.
-    Renderer(SDL_Window* window, bool vsync);
+    Renderer(SDL_Window* window, bool offscreen);
 
     Vec2 Size() const;
     void Draw(const DrawList& list, GlyphAtlas& atlas);
@@ -38,12 +42,14 @@ private:
         std::vector<Sheet> levels;  // each half the size of the one before
     };
 
+    Bitmap Surface() const;
     Sheet MakeSheet(int width, int height);
     SDL_Texture* SheetFor(const Material& material);
     void Upload(const Texture& texture, Copy& copy);
     void UploadGlyphs(GlyphAtlas& atlas);
 
     std::unique_ptr<SDL_Renderer, Deleter> renderer;
+    bool offscreen;
     Sheet glyphs;
     std::unordered_map<const Texture*, Copy> copies;
 };

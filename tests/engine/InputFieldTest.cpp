@@ -1,0 +1,132 @@
+#include "Stage.h"
+
+namespace jichuan {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// The field is five characters wide.
+class InputFieldTest : public Stage {
+protected:
+    InputFieldTest() {
+        field.TextLabel().SetFontSize(20);
+        field.onChanged = [this](const std::string& text) { diary.push_back(text); };
+        input.Click({50, 20});
+    }
+
+    void Keys(std::initializer_list<Key> keys, bool shift = false) {
+        for (const Key key : keys) input.PressKey(key, shift);
+    }
+
+    InputField& field = root.Add<InputField>("field", {0, 0, 102, 50}, Rect{0, 0, 102, 50});
+};
+
+TEST_F(InputFieldTest, EditsWorkOnWholeCharactersAndAreEachReported) {
+    input.Type("阿😀栗");
+    EXPECT_FALSE(field.Placeholder().Active());
+    Keys({Key::Left, Key::Backspace});
+    input.Type("小");
+    Keys({Key::Home, Key::Backspace, Key::Delete, Key::End, Key::Delete, Key::SelectAll, Key::Delete});
+    EXPECT_THAT(diary, ElementsAre("阿😀栗", "阿栗", "阿小栗", "小栗", ""));
+    EXPECT_TRUE(field.Placeholder().Active());
+}
+
+TEST_F(InputFieldTest, TheLimitCountsUtf16UnitsAndTheFilterDropsCharacters) {
+    field.SetLimit(3);
+    input.Type("阿栗😀");
+    input.Type("子们");
+    input.Type("多");
+    Keys({Key::Left}, true);
+    input.Type("儿");
+    EXPECT_THAT(TakeDiary(), ElementsAre("阿栗", "阿栗子", "阿栗儿"));
+
+    field.accepts = [](char32_t character) { return character >= '0' && character <= '9'; };
+    field.SetText("a1 2b34");
+    EXPECT_EQ(field.Text(), "123");
+    EXPECT_THAT(diary, IsEmpty());
+}
+
+TEST_F(InputFieldTest, ADraggedSelectionIsCutAndPastedWithoutLineBreaks) {
+    input.Type("一二三四");
+    input.Press({22, 25});
+    input.Move({58, 25});
+    input.Release();
+    Keys({Key::Cut, Key::End, Key::Paste});
+    EXPECT_EQ(field.Text(), "一四二三");
+
+    engine.clipboard.SetText("五\r\n六");
+    Keys({Key::SelectAll, Key::Paste});
+    EXPECT_EQ(field.Text(), "五六");
+}
+
+TEST_F(InputFieldTest, AMaskedTextIsNeitherShownNorCopied) {
+    field.SetMasked(true);
+    input.Type("口令a");
+    Keys({Key::SelectAll, Key::Copy});
+    EXPECT_EQ(field.TextLabel().Text(), "***");
+    EXPECT_EQ(engine.clipboard.Text(), "");
+
+    input.Click({field.TextLabel().TextSize().x / 3, 25});
+    input.Type("x");
+    EXPECT_EQ(field.Text(), "口x令a");
+}
+
+TEST_F(InputFieldTest, ACompositionIsShownAtTheCaretButIsNotTextUntilCommitted) {
+    input.onBack = Note("back");
+    input.Type("山灯");
+    Keys({Key::Left});
+    input.Compose("lu");
+    Keys({Key::Backspace, Key::Back});
+    EXPECT_EQ(field.TextLabel().Text(), "山lu灯");
+    EXPECT_GT(field.CaretOnScreen().x, 30);
+
+    input.Type("路");
+    EXPECT_EQ(field.TextLabel().Text(), "山路灯");
+    EXPECT_THAT(diary, ElementsAre("山灯", "山路灯"));
+}
+
+TEST_F(InputFieldTest, TheCaretStaysInViewSidewaysOrDownwards) {
+    input.Type("一二三四五六七八九十一二三");
+    EXPECT_NEAR(field.CaretOnScreen().Right(), 102, 0.01f);
+    Keys({Key::Home});
+    EXPECT_NEAR(field.CaretOnScreen().x, 0, 0.01f);
+
+    field.SetWraps(true);
+    Keys({Key::End});
+    EXPECT_NEAR(field.CaretOnScreen().Bottom(), 50, 0.01f);
+    Keys({Key::Up, Key::Backspace});
+    EXPECT_EQ(field.Text(), "一二三四五六七九十一二三");
+}
+
+TEST_F(InputFieldTest, EditingEndsWithEnterBackAPressElsewhereOrTheField) {
+    field.onSubmit = Note("submit");
+    input.onBack = Note("back");
+    const std::function<void()> endings[] = {
+        [&] { Keys({Key::Enter}); },
+        [&] { Keys({Key::Back}); },
+        [&] {
+            input.Click({150, 150});
+        },
+        [&] { field.Destroy(); },
+    };
+    for (const auto& end : endings) {
+        field.Focus();
+        ASSERT_TRUE(input.Editing());
+        end();
+        EXPECT_FALSE(input.Editing());
+        input.Type("漏");
+    }
+    EXPECT_THAT(diary, ElementsAre("submit", "back"));
+}
+
+TEST_F(InputFieldTest, TabSkipsFieldsThatAreCovered) {
+    root.Add<InputField>("covered", {0, 60, 100, 40}, Rect{});
+    root.Add("blocker", {0, 60, 100, 40}).SetHitTarget(true);
+    const auto& next = root.Add<InputField>("next", {0, 120, 100, 40}, Rect{});
+    Keys({Key::Tab});
+    EXPECT_TRUE(next.Editing());
+}
+
+}  // namespace
+}  // namespace jichuan
