@@ -8,6 +8,7 @@
 #include "rules/Beyond.h"
 #include "rules/Core.h"
 #include "rules/Growth.h"
+#include "rules/Shared.h"
 #include "rules/Trial.h"
 
 namespace jichuan::Rules {
@@ -87,15 +88,9 @@ int Enemy(const Hero& h, int mode) {
 
 std::string Begin(Hero& h, int mode) {
     const auto [rank, strength] = GradeFoe(h, mode);
-    h.fighting = true;
-    h.mode = mode;
-    h.enemy = Enemy(h, mode);
-    h.hp = h.maxHp = Life(h);
-    h.foeHp = h.foeMax = strength * Vitality(rank) / 100;
-    h.enemyAtk = Force(rank) * (2 * strength / 5 + 46) / 100;
+    OpenFight(h, mode, Enemy(h, mode), Life(h), strength * Vitality(rank) / 100,
+              Force(rank) * (2 * strength / 5 + 46) / 100);
     h.pattern = Roll(h, 2);
-    h.energy = h.round = 1;
-    h.burn = h.guard = 0;
     return h.log = Enemies[h.enemy] + "拦住了山道";
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "base/Table.h"
+#include "rules/Battle.h"
 #include "rules/Core.h"
 #include "rules/Trial.h"
 
@@ -13,8 +14,8 @@ namespace jichuan::Kettle {
 namespace {
 
 using Rules::Ensure;
+using Rules::SeasonKind;
 
-enum TimeOfYear { kSpring, kSummer, kAutumn, kWinter };
 enum Road { kShortcut, kFirewood, kRest };
 enum FightMove { kBell, kShield, kFire };
 enum Blow { kPounce, kHeavy, kSwallow };
@@ -49,7 +50,7 @@ Option PlanRoad(const KettleRun& r, int id) {
     // The three roads bring the three flavours, in one of the six orders.
     const int order = Roll(r.day, kRoadOrder + r.leg, 6);
     Option o{.id = id, .herb = (order + (order < 3 ? 1 : 2) * id) % 3};
-    const int springBonus = r.season == kSpring ? 2 : 0;
+    const int springBonus = r.season == SeasonKind::Spring ? 2 : 0;
     if (id == kShortcut) {
         const int toll = Roll(r.day, kToll + r.leg, 3);
         o.hp = -(3 + toll);
@@ -75,14 +76,14 @@ Option PlanMove(const KettleRun& r, int id) {
     int block = 0;
     if (id == kBell) {
         o.hit = 5 + r.salt;
-        o.energy = r.season == kAutumn ? 3 : 2;
+        o.energy = r.season == SeasonKind::Autumn ? 3 : 2;
     } else if (id == kShield) {
-        const int winterBonus = r.season == kWinter ? 2 : 0;
+        const int winterBonus = r.season == SeasonKind::Winter ? 2 : 0;
         o.hit = 1 + r.mint + (blow == kHeavy ? 5 + winterBonus : 0);
         o.energy = 1;
         block = 8 + r.mint + winterBonus;
     } else {
-        o.hit = 13 + 2 * r.ginger + (r.season == kSummer ? 3 : 0);
+        o.hit = 13 + 2 * r.ginger + (r.season == SeasonKind::Summer ? 3 : 0);
         o.energy = -FireCost(r);
         o.ready = r.energy >= FireCost(r);
     }
@@ -183,7 +184,7 @@ int Threat(const KettleRun& r) {
 
 int Incoming(const KettleRun& r, int threat) {
     const int damage = threat == kPounce ? 5 : threat == kHeavy ? 10 : 3;
-    return damage + (r.leg == kLastFog ? 1 : 0) + (r.season == kSummer ? 1 : 0);
+    return damage + (r.leg == kLastFog ? 1 : 0) + (r.season == SeasonKind::Summer ? 1 : 0);
 }
 
 std::string Signed(int n) {

@@ -13,8 +13,6 @@
 namespace jichuan::Rules {
 namespace {
 
-enum Season { kSpring, kSummer, kAutumn, kWinter };
-
 constexpr int kTopTier = 2;
 constexpr int kMaxSeals = 3;
 constexpr int kSealPoints = TrialNeeds[1];
@@ -90,7 +88,7 @@ std::string StartTrial(Hero& h, int week, int tier, int64_t now) {
     trial.move = -1;
 
     OpenFight(h, FightMode::Trial, card.enemy, card.playerHp, card.hp, card.attack);
-    if (card.season == kWinter) h.energy = 2;
+    if (card.season == SeasonKind::Winter) h.energy = 2;
     h.pattern = card.pattern;
     return h.log = TrialSeasons[card.season] + "开擂 · " + card.goal;
 }
@@ -118,9 +116,9 @@ std::string MakeSeal(Hero& h, int arg, int64_t now) {
 
 bool GoalMet(const TrialState& trial, int season) {
     switch (season) {
-    case kSpring: return trial.move == Move::Strike;
-    case kSummer: return trial.parried;
-    case kAutumn: return trial.varied;
+    case SeasonKind::Spring: return trial.move == Move::Strike;
+    case SeasonKind::Summer: return trial.parried;
+    case SeasonKind::Autumn: return trial.varied;
     default: return trial.move == Move::Burst;
     }
 }
