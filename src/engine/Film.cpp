@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <fstream>
 #include <thread>
 
 #include "base/Disk.h"
+#include "base/Errors.h"
 #include "base/Log.h"
 #include "engine/Clock.h"
 #include "engine/FilmDecoder.h"
@@ -173,6 +175,16 @@ private:
 };
 
 }  // namespace
+
+std::optional<FilmHeader> PeekFilm(const std::string& path) {
+    std::string start(4096, '\0');
+    start.resize(std::ifstream(path, std::ios::binary).read(start.data(), std::ssize(start)).gcount());
+    try {
+        return FilmDecoder::ReadHeader(start);
+    } catch (const InvalidData&) {
+        return std::nullopt;
+    }
+}
 
 std::unique_ptr<Film> OpenFilm(std::string path, const Clock& clock, Mixer& mixer) {
     return std::make_unique<OggFilm>(std::move(path), clock, mixer);

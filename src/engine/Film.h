@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Texture.h"
@@ -34,6 +35,15 @@ public:
     // One texture, whose pixels are replaced at each new frame; null while preparing.
     virtual TexturePtr Picture() const = 0;
 };
+
+struct FilmHeader {
+    int width = 0;
+    int height = 0;
+    bool hasSound = false;
+};
+
+// Reads only the start of the file. Absent when it is missing or does not begin as a film does.
+std::optional<FilmHeader> PeekFilm(const std::string& path);
 
 // Starts preparing an Ogg file of Theora pictures and, if it has any, Vorbis sound. A missing or damaged file ends in
 // `State::Failed`. Another thread decodes, and `Update` waits for it only under a manual clock, whose time is not real.

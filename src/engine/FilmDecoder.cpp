@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::size_t kHeaderPackets = 3;  // in both codecs
 constexpr unsigned kLongestSide = 4096;
+constexpr std::string_view kTheoraSignature = "\x80theora";
+constexpr std::string_view kVorbisSignature = "\x01vorbis";
 
 void Require(bool condition, const char* complaint) {
     if (!condition) throw InvalidData(complaint);
@@ -31,6 +33,8 @@ struct Stream {
     Scoped<ogg_stream_state, ogg_stream_clear> state;
     std::vector<std::string> packets;
     bool ended = false;
+
+    bool Is(std::string_view signature) const { return !packets.empty() && packets.front().starts_with(signature); }
 };
 
 std::map<int, Stream> SplitStreams(std::string_view bytes) {
@@ -61,7 +65,7 @@ std::map<int, Stream> SplitStreams(std::string_view bytes) {
 // The packets of the first stream that begins with `signature`; none when there is no such stream.
 std::vector<std::string> TakeStream(std::map<int, Stream>& streams, std::string_view signature) {
     for (auto& [serial, stream] : streams) {
-        if (stream.packets.size() <= kHeaderPackets || !stream.packets.front().starts_with(signature)) continue;
+        if (stream.packets.size() <= kHeaderPackets || !stream.Is(signature)) continue;
         Require(stream.ended, "The film is cut short");
         return std::move(stream.packets);
     }
@@ -119,10 +123,25 @@ void AppendPlane(std::vector<unsigned char>& packed, const th_img_plane& plane, 
 
 FilmDecoder::FilmDecoder(std::string_view bytes) {
     std::map<int, Stream> streams = SplitStreams(bytes);
-    packets = TakeStream(streams, "\x80theora");
+    packets = TakeStream(streams, kTheoraSignature);
     Require(!packets.empty(), "The film has no pictures");
     OpenPictures();
-    facts.sound = DecodeSound(TakeStream(streams, "\x01vorbis"));
+    facts.sound = DecodeSound(TakeStream(streams, kVorbisSignature));
+}
+
+FilmHeader FilmDecoder::ReadHeader(std::string_view bytes) {
+    Scoped<th_info, th_info_clear> info;
+    Scoped<th_comment, th_comment_clear> comment;
+    bool hasPictures = false, hasSound = false;
+    for (auto& [serial, stream] : SplitStreams(bytes)) {
+        hasSound |= stream.Is(kVorbisSignature);
+        if (hasPictures || !stream.Is(kTheoraSignature)) continue;
+        ogg_packet packet = PacketAt(stream.packets, 0);
+        th_setup_info* notYetRead = nullptr;
+        hasPictures = th_decode_headerin(&info, &comment, &notYetRead, &packet) > 0;
+    }
+    Require(hasPictures && info.pic_width > 0 && info.pic_height > 0, "The film has no pictures");
+    return {static_cast<int>(info.pic_width), static_cast<int>(info.pic_height), hasSound};
 }
 
 void FilmDecoder::OpenPictures() {

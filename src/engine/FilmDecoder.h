@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Color.h"
+#include "engine/Film.h"
 #include "engine/Mixer.h"
 
 struct th_dec_ctx;
@@ -23,6 +23,8 @@ public:
     };
 
     explicit FilmDecoder(std::string_view bytes);
+    // Needs only the first few pages.
+    static FilmHeader ReadHeader(std::string_view bytes);
 
     const Facts& GetFacts() const { return facts; }
     // Moves on by one frame; the first call reaches frame 0.
