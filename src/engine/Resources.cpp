@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "base/Disk.h"
@@ -14,13 +13,6 @@ namespace {
 
 std::string ShareFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share";
-}
-
-std::string XdgFolder(const char* variable, std::string_view underHome, std::string_view application) {
-    const char* chosen = std::getenv(variable);
-    if (chosen && chosen[0] == '/') return fmt::format("{}/{}", chosen, application);
-    const char* home = std::getenv("HOME");
-    return fmt::format("{}/{}/{}", home ? home : ".", underHome, application);
 }
 
 }  // namespace
@@ -37,14 +29,6 @@ std::optional<std::string> Resources::Read(std::string_view name) const {
     } catch (const StorageError&) {
         return std::nullopt;
     }
-}
-
-std::string DefaultDataFolder(std::string_view application) {
-    return XdgFolder("XDG_DATA_HOME", ".local/share", application);
-}
-
-std::string DefaultConfigFolder(std::string_view application) {
-    return XdgFolder("XDG_CONFIG_HOME", ".config", application);
 }
 
 void PrepareDataFolder(const Disk& disk, const std::string& folder) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/Folders.h"
+
 namespace jichuan {
 
 class Disk;
@@ -23,10 +25,6 @@ public:
 private:
     std::string folder;
 };
-
-// $XDG_DATA_HOME/<application> and $XDG_CONFIG_HOME/<application>, with their usual fallbacks under the home folder.
-std::string DefaultDataFolder(std::string_view application);
-std::string DefaultConfigFolder(std::string_view application);
 
 // Makes the folder if need be. Throws StorageError when files cannot be written in it.
 void PrepareDataFolder(const Disk& disk, const std::string& folder);

@@ -1,0 +1,67 @@
+#include "localstation/Feature.h"
+
+namespace jichuan::localstation {
+
+// Each is defined by the file of that name.
+
+// Core
+Feature BulletinFeature();
+Feature HeroesFeature();
+Feature PurseFeature();
+Feature ReceiptsFeature();
+
+// Growth
+
+// Journey
+Feature TripsFeature();
+
+// Community: players, guilds, chat
+
+// Community: mail, help desk
+
+// Community: contests
+
+// Community: co-op, relay
+
+// Calendar: kitchen, weekly events
+Feature LightsFeature();
+
+// Calendar: festival, gift tray, rows
+
+// Events
+
+// Hooks of one kind run in this order.
+const std::vector<Feature>& Features() {
+    // clang-format off
+    static const std::vector<Feature> features = {
+        // Core
+        BulletinFeature(),
+        HeroesFeature(),
+        PurseFeature(),
+        ReceiptsFeature(),
+
+        // Growth
+
+        // Journey
+        TripsFeature(),
+
+        // Community: players, guilds, chat
+
+        // Community: mail, help desk
+
+        // Community: contests
+
+        // Community: co-op, relay
+
+        // Calendar: kitchen, weekly events
+        LightsFeature(),
+
+        // Calendar: festival, gift tray, rows
+
+        // Events
+    };
+    // clang-format on
+    return features;
+}
+
+}  // namespace jichuan::localstation

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "localstation/Command.h"
+#include "localstation/Options.h"
+
+namespace jichuan::localstation {
+
+class Context;
+class Service;
+
+// The whole station but its sockets (see HttpFront). Any number of threads may call it at once.
+class LocalStation {
+public:
+    static constexpr size_t kLongestBody = 16384;
+
+    // Throws StorageError when the data cannot be used.
+    explicit LocalStation(const Options& options);
+    ~LocalStation();
+
+    // The body of the answer to "/api", "/bulletin", "/identity" or a feature's channel; none for any other path.
+    std::optional<std::string> Handle(int world, std::string_view path, std::string_view body);
+    // While set, long polls return at once.
+    void ReleaseWatchers(bool release);
+
+    // Runs an operator command and returns what it prints; throws what it refuses.
+    std::string Run(std::string_view command, const Arguments& arguments);
+
+    // Shortcuts for tests. Each is one transaction.
+    void Edit(int world, const std::function<void(World&)>& change);
+    void EditAs(int world, std::string_view name, const std::function<void(Context&)>& change);
+    // Like a change made on another device, it raises `rev`.
+    void EditHero(int world, std::string_view name, const std::function<void(Hero&)>& change);
+    Hero HeroOf(int world, std::string_view name);
+    void SetMaintenance(bool closed);
+    void SetVersion(std::string version);
+
+private:
+    std::string Describe(int world);
+
+    std::unique_ptr<Service> service;
+};
+
+}  // namespace jichuan::localstation

@@ -1,0 +1,72 @@
+#include "localstation/storage/Transaction.h"
+
+#include "rules/Core.h"
+
+namespace jichuan::localstation {
+
+uint64_t Bells::Rung(int topic) {
+    const std::scoped_lock lock(mutex);
+    return Of(topic).rung;
+}
+
+void Bells::Ring(int topic) {
+    const std::scoped_lock lock(mutex);
+    ++Of(topic).rung;
+    Of(topic).sleepers.notify_all();
+}
+
+bool Bells::Wait(int topic, uint64_t heard, std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex);
+    Bell& bell = Of(topic);
+    bell.sleepers.wait_for(lock, limit, [&] { return silenced || bell.rung != heard; });
+    return !silenced;
+}
+
+void Bells::Silence(bool silent) {
+    const std::scoped_lock lock(mutex);
+    silenced = silent;
+    for (Bell& bell : bells) bell.sleepers.notify_all();
+}
+
+Storage::Storage(const std::string& file, bool durable, Clock clock)
+    : clock(std::move(clock)), lastNow(this->clock()), database(file, durable) {}
+
+Transaction::Transaction(Storage& storage) : storage(storage), lock(storage.mutex), now(storage.clock()) {
+    storage.lastNow = now;
+    storage.database.Begin();
+}
+
+Transaction::~Transaction() {
+    storage.database.Rollback();
+}
+
+World& Transaction::In(int world) {
+    std::optional<World>& opened = worlds.at(world);
+    return opened ? *opened : opened.emplace(*this, world);
+}
+
+void Transaction::Commit() {
+    for (std::optional<World>& world : worlds) {
+        if (world) world->Flush();
+    }
+    try {
+        storage.database.Commit();
+    } catch (const StorageError& error) {
+        throw CommitError(error.what());
+    }
+    for (const int topic : topics) storage.bells.Ring(topic);
+}
+
+// Rankings read every hero for each full reply. Comparing the text keeps the cache true through rollbacks and through
+// changes made by another process.
+const Hero& Transaction::ParseHero(int account, std::string_view json) {
+    Storage::ParsedHero& parsed = storage.heroes[account];
+    if (parsed.json != json) {
+        parsed.hero = FromJson<Hero>(json);
+        Rules::Normalize(parsed.hero);
+        parsed.json = json;
+    }
+    return parsed.hero;
+}
+
+}  // namespace jichuan::localstation

@@ -1,0 +1,167 @@
+#include "base/Text.h"
+#include "localstation/StationTest.h"
+#include "wire/Identity.h"
+
+namespace jichuan::localstation {
+namespace {
+
+class Accounts : public StationTest {
+protected:
+    Reply TryLogIn(const std::string& password) {
+        return Post("/api", Request{.op = "login", .name = "阿栗", .password = password});
+    }
+
+    IdentityReply Ask(IdentityRequest request) {
+        request.token = player.token;
+        return Post<IdentityReply>("/identity", request);
+    }
+
+    std::string EnableCode() {
+        const std::string code = Ask({.op = "prepare", .current = kPassword}).recovery;
+        EXPECT_EQ(Ask({.op = "confirm", .recovery = code}).activated, now);
+        return code;
+    }
+
+    IdentityReply Recover(const std::string& code) {
+        return Ask({.op = "recover", .name = "阿栗", .replacement = "another", .recovery = code});
+    }
+
+    Caller player = Register("阿栗");
+};
+
+TEST_F(Accounts, RegistrationChecksItsFields) {
+    const struct {
+        Request request;
+        const char* code;
+    } cases[] = {
+        {{.world = 99}, "WORLD"},
+        {{.name = "栗", .password = "123456"}, "INPUT"},
+        {{.name = "一二三四五六七八九十百千万", .password = "123456"}, "INPUT"},
+        {{.name = "a\nb", .password = "123456"}, "INPUT"},
+        {{.name = "青禾", .password = "一二三四五"}, "INPUT"},
+        {{.name = "青禾", .password = "123456", .path = 5}, "RULE"},
+        {{.name = "\u3000阿栗 ", .password = "123456"}, "RULE"},
+        {{.name = "一二三四五六七八九十百千", .password = "123456", .world = 1}, "OK"},
+        {{.name = "'; DROP --", .password = "123456"}, "OK"},
+    };
+    for (auto [request, code] : cases) {
+        request.op = "register";
+        EXPECT_EQ(Post("/api", request).code, code) << request.name;
+    }
+}
+
+TEST_F(Accounts, WorldsKeepTheirOwnAccounts) {
+    const Caller namesake = Register("阿栗", 2);
+    EXPECT_NE(namesake.id, player.id);
+    EXPECT_THAT(Post("/api", player.Stamp({.op = "sync"}), 2), RefusedWith("AUTH"));
+    EXPECT_TRUE(player.Sync().linked);
+    EXPECT_FALSE(Register("阿栗", 0).Sync().linked);
+}
+
+TEST_F(Accounts, ASignInEndsByLogoutAgeOrAFifthDevice) {
+    const Reply first = TryLogIn(kPassword);
+    EXPECT_THAT(first.postBox, testing::MatchesRegex("[0-9A-F]{64}"));
+    EXPECT_EQ(TryLogIn(kPassword).postBox, first.postBox);
+    EXPECT_TRUE(first.bulletin && first.shop.value().sandbox);
+    Caller fourth = LogIn("阿栗");
+    player.Sync();
+    Caller fifth = LogIn("阿栗");
+    EXPECT_THAT(player.Send({.op = "sync"}), RefusedWith("AUTH"));
+
+    Post("/api", Request{.op = "logout", .token = fourth.token});
+    EXPECT_THAT(fourth.Send({.op = "sync"}), RefusedWith("AUTH"));
+    fifth.Sync();
+    PassDays(90);
+    EXPECT_THAT(fifth.Send({.op = "sync"}), RefusedWith("AUTH"));
+}
+
+TEST_F(Accounts, GuessesAreLimited) {
+    for (int i = 0; i < 4; ++i) EXPECT_THAT(TryLogIn("wrong one"), RefusedWith("INPUT"));
+    EXPECT_THAT(Ask({.op = "prepare", .current = "wrong one"}), RefusedWith("INPUT"));
+    EXPECT_THAT(TryLogIn(kPassword), RefusedWith("RATE"));
+    for (int i = 0; i < 5; ++i) EXPECT_THAT(Recover(""), RefusedWith("INPUT"));
+    EXPECT_THAT(Recover(""), RefusedWith("RATE"));
+    now += 60;
+    EXPECT_TRUE(TryLogIn(kPassword).ok);
+}
+
+TEST_F(Accounts, DevicesAreListedAndSignedOut) {
+    Caller second = LogIn("阿栗");
+    Caller third = LogIn("阿栗");
+    Caller stranger = Register("青禾");
+    const auto sessions = Ask({.op = "list"}).sessions;
+    ASSERT_EQ(sessions.size(), 3u);
+    EXPECT_TRUE(sessions[0].self && !sessions[1].self && !sessions[2].self);
+    EXPECT_EQ(sessions[1].device.size(), 32u);
+
+    Post<IdentityReply>("/identity",
+                        IdentityRequest{.op = "revoke", .token = stranger.token, .device = sessions[2].device});
+    EXPECT_THAT(Ask({.op = "revoke", .device = sessions[0].device}), RefusedWith("INPUT"));
+    EXPECT_EQ(Ask({.op = "revoke", .device = sessions[1].device}).sessions.size(), 2u);
+    EXPECT_THAT(third.Send({.op = "sync"}), RefusedWith("AUTH"));
+    second.Sync();
+    EXPECT_EQ(Ask({.op = "others"}).sessions.size(), 1u);
+    EXPECT_THAT(second.Send({.op = "sync"}), RefusedWith("AUTH"));
+    stranger.Sync();
+}
+
+TEST_F(Accounts, ARecoveryCodeWorksOnceAndOnlyWhenConfirmed) {
+    const std::string code = EnableCode();
+    now += 3600;
+    EXPECT_TRUE(Ask({.op = "confirm", .recovery = code}).ok);
+    EXPECT_TRUE(TryLogIn(kPassword).protectedAccount);
+
+    const IdentityReply late = Ask({.op = "prepare", .current = kPassword});
+    EXPECT_THAT(Recover(late.recovery), RefusedWith("INPUT"));
+    now = late.until;
+    EXPECT_THAT(Ask({.op = "confirm", .recovery = late.recovery}), RefusedWith("EXPIRED"));
+
+    EXPECT_TRUE(Recover(ToLower(code.substr(0, 4) + "- " + code.substr(4))).ok);
+    EXPECT_THAT(Recover(code), RefusedWith("INPUT"));
+    EXPECT_THAT(Ask({.op = "list"}), RefusedWith("AUTH"));
+    EXPECT_THAT(TryLogIn(kPassword), RefusedWith("INPUT"));
+    EXPECT_TRUE(TryLogIn("another").ok);
+}
+
+TEST_F(Accounts, ANewPasswordEndsEverySignInAndTheCode) {
+    const std::string code = EnableCode();
+    const std::string box = TryLogIn(kPassword).postBox;
+    EXPECT_THAT(Ask({.op = "change", .current = "wrong one", .replacement = "another"}), RefusedWith("INPUT"));
+    EXPECT_TRUE(Ask({.op = "change", .current = kPassword, .replacement = "another"}).ok);
+    EXPECT_THAT(player.Send({.op = "sync"}), RefusedWith("AUTH"));
+    EXPECT_THAT(Recover(code), RefusedWith("INPUT"));
+    EXPECT_EQ(TryLogIn("another").postBox, box);
+}
+
+TEST_F(Accounts, NoSecretReachesTheDisk) {
+    const std::string code = EnableCode();
+    std::string stored;
+    for (const std::string& file : Disk().List(data.Path())) stored += Disk().Read(data.Path(file)).value();
+    ASSERT_TRUE(Contains(stored, "阿栗"));
+    for (const std::string& secret : {code, player.token, std::string(kPassword)})
+        EXPECT_FALSE(Contains(stored, secret));
+}
+
+TEST_F(Accounts, MaintenanceClosesOneWorldForItsWindow) {
+    const auto bulletin = [&] { return Post<Station>("/bulletin", 0).bulletin.value(); };
+    EXPECT_EQ(bulletin().id, 0);
+    station->Run("bulletin", {{"--world", "1"}, {"--maintenance", ""}, {"--starts", std::to_string(now + 60)}});
+    EXPECT_TRUE(bulletin().id > 0 && !bulletin().maintenance);
+    player.Sync();
+
+    now += 60;
+    const Reply closed = player.Send({.op = "act", .action = "breath"});
+    EXPECT_THAT(closed, RefusedWith("MAINTENANCE"));
+    EXPECT_TRUE(closed.bulletin.value().maintenance && closed.linked && closed.sandbox);
+    EXPECT_EQ(closed.now, now);
+    EXPECT_THAT(TryLogIn(kPassword), RefusedWith("MAINTENANCE"));
+    EXPECT_THAT(Ask({.op = "list"}), RefusedWith("MAINTENANCE"));
+    Register("青禾", 2).Sync();
+
+    now = bulletin().ends;
+    EXPECT_EQ(player.Sync().rev, 1);
+    EXPECT_EQ(bulletin().id, 0);
+}
+
+}  // namespace
+}  // namespace jichuan::localstation

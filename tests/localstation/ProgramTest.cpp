@@ -1,0 +1,135 @@
+// The real program, over real sockets.
+#include <fmt/core.h>
+#include <httplib.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <future>
+
+#include "base/Text.h"
+#include "localstation/StationTest.h"
+#include "localstation/front/HttpFront.h"
+
+namespace jichuan::localstation {
+namespace {
+
+Reply Call(httplib::Client& client, const Request& request) {
+    const auto result = client.Post("/api", ToJson(request), "application/json");
+    return result ? FromJson<Reply>(result->body) : Reply{};
+}
+
+class Program : public StationTest {
+protected:
+    ~Program() override { Stop(SIGKILL); }
+
+    FILE* Start(const std::string& arguments) {
+        Disk().Write(data.Path("clock"), std::to_string(now));
+        const std::string line = fmt::format("echo $$; exec '{}' {} --data '{}' --clock-file '{}' 2>&1",
+                                             STATION_PROGRAM, arguments, data.Path(), data.Path("clock"));
+        return popen(line.c_str(), "r");
+    }
+
+    static std::string ReadLine(FILE* output) {
+        char line[8192] = "";
+        return fgets(line, sizeof line, output) ? Trim(line) : "";
+    }
+
+    // The one line that it prints, after "failed: " when it does.
+    std::string Run(const std::string& arguments) {
+        FILE* output = Start(arguments);
+        ReadLine(output);
+        const std::string line = ReadLine(output);
+        EXPECT_EQ(ReadLine(output), "");
+        return pclose(output) == 0 ? line : "failed: " + line;
+    }
+
+    // Returns the address of world 1.
+    std::string Serve() {
+        serving = Start("serve --port 0");
+        pid = ParseInteger(ReadLine(serving)).value();
+        return Split(ReadLine(serving), ' ').at(4);
+    }
+
+    int Stop(int signal) {
+        if (!serving) return -1;
+        kill(pid, signal);
+        return pclose(std::exchange(serving, nullptr));
+    }
+
+    FILE* serving = nullptr;
+    pid_t pid = 0;
+};
+
+TEST_F(Program, ServesBothWorldsOverHttpsUntilTerminated) {
+    EXPECT_THAT(Run("address"), testing::StartsWith("failed: "));
+    Serve();
+    httplib::Client client(Run("address"));
+    client.set_ca_cert_path(data.Path("certificate.pem"));
+    client.set_keep_alive(true);
+    for (const auto& [path, world] : {std::pair{"/bulletin", 1}, {"/river/bulletin", 2}}) {
+        const auto result = client.Get(path);
+        ASSERT_TRUE(result) << result.error();
+        EXPECT_EQ(FromJson<Station>(result->body).world, world);
+        EXPECT_EQ(FromJson<Station>(result->body).now, now);
+    }
+    EXPECT_EQ(client.Post("/nowhere", "{}", "application/json")->status, 404);
+    EXPECT_EQ(Call(client, {.op = "register", .text = std::string(1 << 20, 'x')}).code, "INPUT");
+    EXPECT_THAT(Run("serve --port 0"), testing::HasSubstr("another station already serves"));
+
+    EXPECT_EQ(Stop(SIGTERM), 0);
+    EXPECT_THAT(Run("address"), testing::StartsWith("failed: "));
+}
+
+TEST_F(Program, ATakenPortIsOneClearLine) {
+    const HttpFront front(*station, {.data = data.Path()});
+    const std::string port = Split(front.Url(0), ':').back();
+    EXPECT_THAT(Run("serve --port " + port), testing::StartsWith("failed: jichuan-station: cannot listen on"));
+}
+
+TEST_F(Program, TheOperatorChangesAHeroWhileItServes) {
+    Caller player = Register("阿栗");
+    httplib::Client client(Serve());
+    EXPECT_EQ(Call(client, player.Stamp({.op = "sync"})).hero.value().coins, 150);
+    EXPECT_EQ(FromJson<Hero>(Run(R"(hero 阿栗 --set '{"coins":7}')")).coins, 7);
+    const Reply reply = Call(client, player.Stamp({.op = "act", .action = "breath"}));
+    EXPECT_THAT(reply, RefusedWith("STALE"));
+    EXPECT_EQ(reply.hero.value().coins, 7);
+
+    for (const char* bad :
+         {"hero 无名", "hero 阿栗 --world 2", R"(hero 阿栗 --set '{"coins":"x"}')", "bulletin --ends x"}) {
+        EXPECT_THAT(Run(bad), testing::StartsWith("failed: jichuan-station: ")) << bad;
+    }
+    Run("bulletin --world 1 --maintenance");
+    EXPECT_THAT(Call(client, player.Stamp({.op = "sync"})), RefusedWith("MAINTENANCE"));
+}
+
+TEST_F(Program, AWriteCutOffByAKillIsAppliedOnceOrNotAtAll) {
+    Caller player = Register("阿栗");
+    player.Edit([](Hero& hero) { hero.coins = hero.herbs = 1000000; });
+    int applied = 0;
+    for (int round = 1; round <= 4; ++round) {
+        station.reset();
+        httplib::Client client(Serve());
+        client.set_tcp_nodelay(true);
+        auto writer = std::async(std::launch::async, [&] {
+            for (;; ++player.rev, ++applied) {
+                const Request brew = player.Stamp({.op = "act", .action = "brew", .arg = 2});
+                if (!Call(client, brew).ok) return brew;
+            }
+        });
+        writer.wait_for(std::chrono::milliseconds(17 * round));
+        Stop(SIGKILL);
+        Request lost = writer.get();
+
+        Restart();
+        lost.op = "receipts";
+        lost.action = "resolve";
+        const std::string status = player.Post(lost).receiptBook.value().status;
+        EXPECT_THAT(status, testing::AnyOf("applied", "absent"));
+        applied += status == "applied";
+        EXPECT_EQ(player.hero.coins, 1000000 - 10 * applied);
+    }
+}
+
+}  // namespace
+}  // namespace jichuan::localstation
