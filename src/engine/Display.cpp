@@ -117,6 +117,11 @@ Display::Video::Video(Kind kind) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("there is no display to open a window on: ") + SDL_GetError());
     }
+    // Offscreen surfaces come and go, and Mesa leaks each time it is unloaded, so one more reference keeps it for good.
+    if (kind == Kind::Offscreen) {
+        [[maybe_unused]] static const bool kept =
+            SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+    }
 }
 
 Display::Video::~Video() {
