@@ -1,0 +1,57 @@
+// One press of back: the first rule that is for this page and takes the press decides.
+#include "app/Trail.h"
+#include "engine/Engine.h"
+
+namespace jichuan {
+namespace {
+
+constexpr std::string_view kAnyPage;
+
+struct BackRule {
+    std::string_view page;
+    bool (*takes)(Trail&);
+};
+
+bool DismissPrompt(Trail& t) {
+    if (!t.PromptOpen()) return false;
+    t.ClosePrompt();
+    t.Draw();
+    return true;
+}
+
+// clang-format off
+constexpr BackRule kBackRules[] = {
+    // What lies over every page
+    {kAnyPage,   DismissPrompt},
+
+    // Pages with steps of their own
+    {"updates",  [](Trail& t) { t.station.networkCheck.LeaveUpdates(); return true; }},
+    {"receipts", [](Trail& t) { t.station.receipts.PostBack(); return true; }},
+
+    // Pages that need no sign-in
+    {"identity", [](Trail& t) { t.station.identity.IdentityBack(); return true; }},
+    {"notice",   [](Trail& t) { t.station.bulletin.CloseNotice(); return true; }},
+    {"title",    [](Trail& t) { t.engine.Quit(); return true; }},
+    {"register", [](Trail& t) { t.station.entrance.RegisterBack(); return true; }},
+    {kAnyPage,   [](Trail& t) { if (t.session.h) return false; t.BackTitle(); return true; }},
+
+    // Panels and confirmations within a page
+
+    // Fights and their ends
+
+    // Leaving the page
+    {"home",     [](Trail& t) { if (!t.home.HomeBack()) t.AskSignOut(); return true; }},
+    {kAnyPage,   [](Trail& t) { t.ReturnPage(); return true; }},
+};
+// clang-format on
+
+}  // namespace
+
+void Trail::NavigateBack() {
+    if (session.busy) return;
+    for (const BackRule& rule : kBackRules) {
+        if ((rule.page == kAnyPage || rule.page == session.page) && rule.takes(*this)) return;
+    }
+}
+
+}  // namespace jichuan

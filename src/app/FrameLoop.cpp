@@ -1,0 +1,83 @@
+// The work of one frame, in order, and going to the background and back.
+#include "app/Trail.h"
+#include "engine/Engine.h"
+
+namespace jichuan {
+namespace {
+
+struct PageTick {
+    std::string_view page;
+    void (*tick)(Trail&);
+};
+
+// These run every frame while their page is shown and idle.
+// clang-format off
+const std::initializer_list<PageTick> kPageTicks = {
+    // Growth
+
+    // Journey
+
+    // Community
+
+    // Calendar
+};
+// clang-format on
+
+}  // namespace
+
+void Trail::Frame() {
+    // Nothing may act on the side while a write is being checked or a letter written.
+    const bool held = session.page == "receipts" || session.page == "helpdesk";
+
+    if (ui.WindowChanged() && !engine.input.Editing() && !session.busy) Draw();
+    sound.Music(session.h && session.h->fighting);
+
+    if (held || session.busy || !session.h || PromptOpen()) return;
+    if (!RunPageTick()) RunSlowTicks();
+}
+
+bool Trail::RunPageTick() {
+    for (const PageTick& row : kPageTicks) {
+        if (row.page != session.page) continue;
+        row.tick(*this);
+        return true;
+    }
+    return false;
+}
+
+void Trail::RunSlowTicks() {
+    const double time = engine.clock.Time();
+    const std::string& page = session.page;
+
+    if ((page == "home" || page == "craft" || page == "map") && time > session.nextTick) {
+        session.nextTick = time + 1;
+        session.PreviewStationClock();
+        RefreshCounters();
+    }
+}
+
+// Keeps clocks, counters and dots moving without a rebuild.
+void Trail::RefreshCounters() {
+    home.RefreshVillage();
+    ui.RefreshSignals();
+    cards.RefreshCards();
+}
+
+void Trail::OnPause() {
+    if (session.page == "identity") {
+        station.identity.ClearIdentity();
+        Draw();
+    }
+}
+
+// Much may have happened meanwhile, so the page is fetched again.
+void Trail::OnResume() {
+    const std::string page = session.page;
+    if (!session.InStation() || session.busy || page == "receipts") return;
+    if (page == "identity") return station.identity.RequestIdentity("list");
+    if (page == "notice") return station.bulletin.ReadNotice();
+    if (NeedsDetail(page)) return Go(page);
+    station.courier.Send("sync");
+}
+
+}  // namespace jichuan

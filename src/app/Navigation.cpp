@@ -1,0 +1,83 @@
+// Moving through the back stack, and what leaving a page or signing out resets.
+#include "app/Trail.h"
+
+namespace jichuan {
+
+void Trail::ChangeRoute(std::string target) {
+    const std::string& leaving = session.page;
+    if (leaving == "identity") station.identity.ClearIdentity();
+    dialogs.Close();
+
+    // Growth
+
+    // Journey
+
+    // Community
+
+    if (target == "home" || target == "title" || !session.h) {
+        routes.Clear();
+    } else if (!session.returning) {
+        routes.Record(leaving, target);
+    }
+}
+
+void Trail::GoReturning(std::string target) {
+    struct Returning {
+        bool& flag;
+        ~Returning() { flag = false; }
+    } returning{session.returning = true};
+    Go(std::move(target));
+}
+
+void Trail::RootPage(std::string target) {
+    if (target == session.page) {
+        home.Recentre();
+        return;
+    }
+    routes.Clear();
+    GoReturning(std::move(target));
+}
+
+void Trail::ReturnPage() {
+    GoReturning(routes.Pop());
+}
+
+void Trail::AskSignOut() {
+    const char* body = ReadyDot("calendar") ? "日历里还有礼可领，部分功课零点重置。退出后需重新登录。"
+                                            : "退出当前账号，联网进度保留在驿站。再次进入时需要输入口令。";
+    Ask(std::string(kSignOutQuestion), body, "回到标题", Art::Goose, [this] { BackTitle(); });
+}
+
+void Trail::BackTitle() {
+    session.autoPlay = false;
+    station.SignOut();
+    ResetRoutes();
+    Go("title");
+}
+
+void Trail::RequireLogin() {
+    BackTitle();
+    Go("login");
+    Tell("请连接驿站并登录账号");
+}
+
+// Nothing of one account's pages may show through to the next.
+void Trail::ResetRoutes() {
+    session.returning = false;
+    routes.Clear();
+    dialogs.Close();
+    hub.SignOut();
+    home.SignOut();
+
+    // Growth
+
+    // Journey
+
+    // Community
+
+    // Calendar
+
+    // Updates
+}
+
+}  // namespace jichuan

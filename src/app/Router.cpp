@@ -1,0 +1,209 @@
+// The pages: how each is drawn, and what entering it checks, prepares and requests.
+#include <algorithm>
+
+#include "app/Trail.h"
+#include "ui/Guard.h"
+
+namespace jichuan {
+namespace {
+
+enum class Layout {
+    Bare,   // the builder draws everything
+    Plain,  // the header and the bottom bar go over it
+    Sheet,  // and a sheet of paper under it
+};
+
+struct Page {
+    std::string_view key;
+    Layout layout;
+    void (*build)(Trail&);
+    // Prepares the page's state, while the page key is still that of the page being left. False calls the move off.
+    bool (*open)(Trail&, bool fromElsewhere) = nullptr;
+};
+
+// clang-format off
+constexpr Page kPages[] = {
+    // Station
+    {"title",     Layout::Bare,  [](Trail& t) { t.station.title.Title(); }},
+    {"login",     Layout::Bare,  [](Trail& t) { t.station.entrance.Enter(); }},
+    {"register",  Layout::Bare,  [](Trail& t) { t.station.entrance.Enter(); },
+                                 [](Trail& t, bool fresh) { if (fresh) t.station.choice.choosing = false; return true; }},
+    {"updates",   Layout::Bare,  [](Trail& t) { t.station.networkCheck.UpdatePage(); }},
+    {"notice",    Layout::Bare,  [](Trail& t) { t.station.bulletin.NoticePage(); }},
+    {"identity",  Layout::Bare,  [](Trail& t) { t.station.identity.IdentityPage(); }},
+    {"receipts",  Layout::Bare,  [](Trail& t) { t.station.receipts.ReceiptPage(); }},
+
+    // The app's own
+    {"home",      Layout::Plain, [](Trail& t) { t.home.House(); }},
+    {"more",      Layout::Sheet, [](Trail& t) { t.hub.More(); }},
+    {"gear",      Layout::Sheet, [](Trail& t) { t.activities.GearPage(); }},
+    {"pet",       Layout::Sheet, [](Trail& t) { t.activities.PetPage(); }},
+    {"quest",     Layout::Sheet, [](Trail& t) { t.activities.QuestPage(); }},
+
+    // Cultivation
+
+    // Shops
+
+    // The road
+
+    // Beyond the road
+
+    // Community
+
+    // Contests
+
+    // Calendar
+
+    // Kitchen and weekly events
+
+    // Updates
+};
+// clang-format on
+
+// What a station must offer before a page may open.
+struct Gate {
+    std::string_view key;
+    bool (*passes)(const Session&);
+    std::string_view refusal;
+    bool onRefresh = true;  // also asked when the page is already shown
+};
+
+constexpr auto kAnyVersion = [](const Session& s) { return !s.net->version.empty(); };
+constexpr auto kHasParty = [](const Session& s) { return s.net->party && !s.net->party->state.empty(); };
+
+// clang-format off
+constexpr Gate kGates[] = {
+    {"events",   kAnyVersion,                                         "这项玩法需先将驿站服务器更新至 1.2 版"},
+    {"league",   kAnyVersion,                                         "这项玩法需先将驿站服务器更新至 1.2 版"},
+    {"roam",     kAnyVersion,                                         "这项玩法需先将驿站服务器更新至 1.2 版"},
+    {"workshop", kAnyVersion,                                         "这项玩法需先将驿站服务器更新至 1.2 版"},
+    {"party",    kHasParty,                                           "请先将驿站升级到 1.3 版"},
+    {"canteen",  [](const Session& s) { return s.HasCanteen(); },     "请先将驿站升级至 1.5.1 版，再来开灶"},
+    {"feast",    [](const Session& s) { return s.SeasonSix(); },      "请先将驿站升级至 1.6 版"},
+    {"wardrobe", [](const Session& s) { return s.SeasonSix(); },      "请先将驿站升级至 1.6 版"},
+    {"beyond",   [](const Session& s) { return s.BeyondStation(); },  "请先将驿站升级至 1.10 版", false},
+    {"plans",    [](const Session& s) { return s.NextStation(); },    "请先将驿站升级至 1.11 版", false},
+    {"trial",    [](const Session& s) { return s.NextStation(); },    "请先将驿站升级至 1.11 版", false},
+    {"calendar", [](const Session& s) { return s.FairStation(); },    "请先将驿站更新到 1.12 版"},
+    {"parcel",   [](const Session& s) { return s.FairStation(); },    "请先将驿站更新到 1.12 版"},
+    {"journey",  [](const Session& s) { return s.JourneyStation(); }, "请先将驿站升级至 1.13 版"},
+    {"lights",   [](const Session& s) { return s.CanLight(); },       "请先将驿站更新到 1.15 版", false},
+    {"receipts", [](const Session& s) { return s.ReceiptStation(); }, "请先将驿站升级至 1.16 版"},
+};
+// clang-format on
+
+template <class Row, size_t N>
+const Row* Find(const Row (&rows)[N], std::string_view key) {
+    const Row* row = std::find_if(rows, rows + N, [key](const Row& candidate) { return candidate.key == key; });
+    return row == rows + N ? nullptr : row;
+}
+
+bool OneOf(std::string_view key, std::initializer_list<std::string_view> keys) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+}  // namespace
+
+std::vector<std::string> Trail::PageKeys() {
+    std::vector<std::string> keys;
+    for (const Page& page : kPages) keys.emplace_back(page.key);
+    return keys;
+}
+
+bool Trail::PublicPage(std::string_view target) const {
+    return OneOf(target, {"title", "login", "register", "updates", "notice", "identity"});
+}
+
+bool Trail::NeedsDetail(std::string_view target) const {
+    if (target == "kettle") return session.HasKettle();
+    if (target == "relay") return session.net->linked;
+    return OneOf(target, {"journey", "calendar", "parcel", "arena", "festival", "events", "league", "party", "trailbook", "feast"});
+}
+
+// A page may ask for a rebuild while it is being built. That one waits its turn, and a page that always asks is not
+// allowed to hang the game.
+void Trail::Draw() {
+    if (drawing) {
+        drawAgain = true;
+        return;
+    }
+    for (int pass = 0; pass < 3; ++pass) {
+        if (!PublicPage(session.page) && !session.InStation()) return RequireLogin();
+        drawAgain = false;
+        drawing = true;
+        Guarded("draw", [this] { Rebuild(); });
+        drawing = false;
+        if (!drawAgain) return;
+    }
+}
+
+void Trail::Rebuild() {
+    const bool choosingPath = session.page == "register" && station.choice.choosing;
+    ui.Frame(ui.Paint(session.page == "title" ? "kitchen" : choosingPath ? "stage" : "home"));
+    if (session.h && session.h->fighting && !OneOf(session.page, {"notice", "receipts", "helpdesk"})) {
+        session.page = "fight";
+    }
+    DrawPage();
+    DrawOverlays();
+}
+
+void Trail::DrawPage() {
+    const Page* page = Find(kPages, session.page);
+    const Layout layout = page ? page->layout : Layout::Sheet;
+    if (layout == Layout::Sheet) {
+        ui.Box(-1000, -1000, 2720, 3280, {0.983f, 0.9604f, 0.9199f, 0.18f}, 0);
+        ui.Sheet(18, 153, 684, 978);
+    }
+    const bool built = !page || Guarded(page->key, [this, page] { page->build(*this); });
+    if (layout == Layout::Bare) {
+        if (!built) ui.B("返回", 20, 20, 140, 70, context.Back(), Green);
+        return;
+    }
+
+    bars.Header();
+    bars.Nav();
+    if (session.page == "bag") ui.B("集市", 47, 178, 121, 60, context.Link("shop"), Green, 25);
+    if (session.page == "shop") ui.B("行囊", 47, 178, 121, 60, context.Link("bag"), Green, 25);
+    if (session.page == "growth") ui.B("指引", 40, 178, 97, 60, context.Link("guide"), Green, 25);
+}
+
+// Lowest first.
+void Trail::DrawOverlays() {
+    dialogs.DrawPrompt();
+}
+
+void Trail::Go(std::string target) {
+    if (!PublicPage(target) && !session.InStation()) return RequireLogin();
+
+    const bool fromElsewhere = target != session.page;
+    const Gate* gate = Find(kGates, target);
+    if (gate && (fromElsewhere || gate->onRefresh) && !gate->passes(session)) return Tell(gate->refusal);
+    const Page* page = Find(kPages, target);
+    if (page && page->open && !page->open(*this, fromElsewhere)) return;
+
+    // The help desk's way to the store relies on the store view that it already has.
+    const bool storeInHand = session.page == "helpdesk" && target == "store" && session.net->shop;
+    if (fromElsewhere) ChangeRoute(target);
+    session.nextTick = 0;
+    session.page = target;
+    if (target == "receipts") return station.receipts.ReadBook(0);
+
+    Draw();
+    if (session.net && !session.busy && !storeInHand) SendEntryRequest();
+}
+
+void Trail::SendEntryRequest() {
+    const std::string page = session.page;
+    if (NeedsDetail(page) && (page != "trailbook" || session.net->hasTrailbook)) {
+        const int world = OneOf(page, {"journey", "calendar", "parcel"}) ? session.net->world : 0;
+        station.courier.Call({.op = page, .action = "show", .world = world});
+    } else if (OneOf(page, {"store", "inbox", "wardrobe", "lights"})) {
+        station.courier.Send("sync");
+    }
+}
+
+void Trail::HubOpen(std::string key) {
+    Go(std::move(key));
+}
+
+}  // namespace jichuan

@@ -1,0 +1,48 @@
+#include "app/Trail.h"
+
+#include "engine/Engine.h"
+#include "ui/Guard.h"
+
+namespace jichuan {
+
+Trail::Trail(Engine& engine, const Deployment& deployment)
+    : engine(engine), session(engine.clock), station(context, deployment, dispatch) {
+    session.fightFast = engine.settings.GetInt("fight.fast") == 1;
+    session.stillFight = engine.settings.GetInt("fight.still") == 1;
+    ConnectParts();
+
+    engine.update = [this](float) { Guarded("frame", [this] { Frame(); }); };
+    engine.input.onBack = [this] { Guarded("back", [this] { NavigateBack(); }); };
+    engine.onPause = [this](bool paused) { Guarded("pause", [=, this] { paused ? OnPause() : OnResume(); }); };
+    Draw();
+}
+
+// Routines and widgets point into the parts, so they go first.
+Trail::~Trail() {
+    engine.update = nullptr;
+    engine.input.onBack = nullptr;
+    engine.onPause = nullptr;
+    engine.routines.StopAll();
+    engine.scene.Root().DestroyChildren();
+    engine.scene.FreeDestroyed();
+}
+
+// Where a part needs one that is declared after it, it is handed a callback here.
+void Trail::ConnectParts() {
+    // Growth
+
+    // Journey
+
+    // Community
+
+    // Calendar
+
+    // Updates
+}
+
+void Trail::Ask(std::string title, std::string body, std::string yes, int art, Action action) {
+    dialogs.Open({std::move(title), std::move(body), std::move(yes), art, std::move(action)});
+    Draw();
+}
+
+}  // namespace jichuan

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "app/Activities.h"
+#include "app/Bars.h"
+#include "app/Home.h"
+#include "app/Hub.h"
+#include "app/ReplyDispatch.h"
+#include "app/Routes.h"
+#include "station/StationClient.h"
+#include "ui/Dialogs.h"
+#include "ui/OptionCards.h"
+
+// Growth
+
+// Journey
+
+// Community
+
+// Calendar
+
+// Updates
+
+namespace jichuan {
+
+inline constexpr char kGameTitle[] = "霁川拾遗卷";
+
+// The whole client. It owns one part for each feature, and is the only place that knows them all:
+//   Router.cpp         which page is drawn how, and what entering it checks, prepares and requests
+//   Navigation.cpp     what leaving a page and signing out reset
+//   BackRules.cpp      what one press of back does
+//   FrameLoop.cpp      the ticks of a frame, and pausing
+//   RedDots.cpp        what lights each dot
+//   ReplyDispatch.cpp  who hears of a reply
+class Trail final : public Shell {
+public:
+    // Shows the title page and attaches itself to the engine's frames.
+    Trail(Engine& engine, const Deployment& deployment);
+    ~Trail();
+    Trail(const Trail&) = delete;
+
+    void Draw() override;
+    void Go(std::string target) override;
+    void HubOpen(std::string key) override;
+    void RootPage(std::string target) override;
+    void ReturnPage() override;
+    void NavigateBack() override;
+    void ChangeRoute(std::string target) override;
+    void ResetRoutes() override;
+    void BackTitle() override;
+    void RequireLogin() override;
+    void Act(std::string action, int arg) override { dispatch.Act(std::move(action), arg); }
+    void Ask(std::string title, std::string body, std::string yes, int art, Action action) override;
+    bool PromptOpen() const override { return dialogs.IsOpen(); }
+    void ClosePrompt() override { dialogs.Close(); }
+    void Tell(std::string_view text) override { dialogs.Tell(text); }
+    bool ReadyDot(std::string_view key) const override;
+
+    void AskSignOut();
+    static std::vector<std::string> PageKeys();
+
+    // Each part may use those declared before it.
+    Engine& engine;
+    Session session;
+    Sound sound{engine};
+    Kit ui{engine, session, sound, *this};
+    const Context context{engine, session, *this, ui, sound};
+    Routes routes;
+    Dialogs dialogs{context};
+    OptionCards cards{context};
+    ReplyDispatch dispatch{context, *this};
+    StationClient station;
+    const Feature feature{context, station.courier};
+
+    // Growth
+
+    // Journey
+
+    // Community
+
+    // Calendar
+
+    // Updates
+
+    // The app's own pages
+    Bars bars{context, *this};
+    Home home{context, *this};
+    Hub hub{context, *this};
+    Activities activities{context, cards};
+
+private:
+    void ConnectParts();
+
+    bool PublicPage(std::string_view target) const;
+    bool NeedsDetail(std::string_view target) const;
+    void Rebuild();
+    void DrawPage();
+    void DrawOverlays();
+    void SendEntryRequest();
+    void GoReturning(std::string target);
+
+    void Frame();
+    bool RunPageTick();
+    void RunSlowTicks();
+    void RefreshCounters();
+    void OnPause();
+    void OnResume();
+
+    bool drawing = false;
+    bool drawAgain = false;  // a page asked for a rebuild while it was being built
+};
+
+}  // namespace jichuan
