@@ -8,7 +8,8 @@ namespace jichuan {
 
 void Activities::GearPage() {
     DrawHead(Art::Bag, "行囊与法术");
-    DrawRows({Art::Bell, Art::Cape, Art::Sandals, Art::Book, Art::Lantern}, "强化", "加强行装，灯花诀同时提升回春与爆发");
+    DrawRows({Art::Bell, Art::Cape, Art::Sandals, Art::Book, Art::Lantern}, "强化",
+             "加强行装，灯花诀同时提升回春与爆发");
 }
 
 void Activities::QuestPage() {
@@ -34,8 +35,8 @@ void Activities::DrawHead(int art, std::string_view title) {
     ui.Icon(art, 60, 184, 91);
     ui.T(title, 159, 181, 354, 86, 48, Ink, Left, true);
     ui.B("物资", 531, 193, 123, 65, Link("bag"), Green, 27);
-    ui.T(fmt::format("草药 {}    星砂 {}    松子 {}    破境丹 {}    灵露 {}", h.herbs, h.ore, h.food, h.pills, h.dew), 50, 284,
-         620, 54, 25, Gold);
+    ui.T(fmt::format("草药 {}    星砂 {}    松子 {}    破境丹 {}    灵露 {}", h.herbs, h.ore, h.food, h.pills, h.dew),
+         50, 284, 620, 54, 25, Gold);
 }
 
 void Activities::DrawRows(const RowIcons& icons, std::string_view verb, std::string_view footer) {

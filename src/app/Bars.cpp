@@ -133,7 +133,8 @@ void Bars::DrawSlot(int slot) {
     } else {
         ui.Icon(icon, x + 33, 1167, 56);
     }
-    ui.T(row.label ? row.label : RoadLabel(), x + 4, 1222, 114, 47, selected ? 31 : 28, selected ? Red : Ink, Mid, true);
+    ui.T(row.label ? row.label : RoadLabel(), x + 4, 1222, 114, 47, selected ? 31 : 28, selected ? Red : Ink, Mid,
+         true);
     ui.Dot(row.page, x + 84, 1164);
     ui.anchors.mentorSlots[slot] =
         ui.TapArea(x + 1, 1149, 120, 131, [this, target = party ? "party" : row.page] { shell.RootPage(target); });
@@ -141,7 +142,8 @@ void Bars::DrawSlot(int slot) {
 
 int Bars::SelectedSlot() const {
     const std::string& page = session.page;
-    if (page == "growth" || page == "cultivate" || page == "wardrobe" || page == "pet" || page == "gear") return kHeroSlot;
+    if (page == "growth" || page == "cultivate" || page == "wardrobe" || page == "pet" || page == "gear")
+        return kHeroSlot;
     if (page == "map" || page == "roam" || page == "journal") return kRoadSlot;
     if (page == "home") return kHomeSlot;
     if (page == "craft" || page == "workshop") return kCraftSlot;

@@ -45,7 +45,7 @@ void Home::House() {
 void Home::DrawBackdrop(float extra) {
     TexturePtr sky = ui.Paint("village");
     Node& mist = ui.R("山间晨雾", 0, extra - 21, 2160, 720);
-    if (const PaperStage* stage = session.stillFight ? nullptr : PaperStage::Bind(engine, mist, "Village", 1)) {
+    if (const PaperStage* stage = ui.Puppet(mist, "Village", 1)) {
         if (stage->Sky()) sky = stage->Sky()->GetTexture();
     } else {
         ui.Raw(sky, 0, extra - 21, 2160, 720);
@@ -61,7 +61,7 @@ void Home::DrawMarketStreet(float extra) {
     Sign({132, 397, Art::Pot, "山门合灶", "feast"});
     Sign({132, 525, Art::Letter, "收信", "inbox"});
     Sign({529, 538, Art::Goose, "山友", "social"});
-    PaperStage::Cue(&ui.Actor(Figure::Bluewing, 327, 545 + 0.84f * extra, 124, false), "deliver", 0, 0);
+    PaperStage::Cue(ui.Actor(Figure::Bluewing, 327, 545 + 0.84f * extra, 124, false), "deliver", 0, 0);
 }
 
 void Home::DrawLodgeStreet(float extra) {
@@ -93,7 +93,7 @@ void Home::DrawMillStreet(float extra) {
     Sign({1568, 153, Art::Pot, "百味长夜", "kettle", true});
     Sign({1565, 506, Art::Herb, garden, "garden"});
     Sign({1940, 542, Art::Pill, "开炉炼丹", "craft"});
-    PaperStage::Cue(&ui.Actor(Figure::Gu, 1769, 608 + 0.88f * extra, 128), "greet", 0, 0);
+    PaperStage::Cue(ui.Actor(Figure::Gu, 1769, 608 + 0.88f * extra, 128), "greet", 0, 0);
 }
 
 void Home::Sign(Signpost sign) {
@@ -107,8 +107,8 @@ void Home::Sign(Signpost sign) {
     Picture& button = ui.TapArea(left, top - 13, width, 88, [this, dest = sign.dest] { Visit(dest); });
     ui.InkDab(left - 11, top - 6, width + 22, 72, {1, 0.976f, 0.922f, 0.98f});
     ui.Icon(sign.art, left + inset, top + 8, 44);
-    button.SetPressedTarget(
-        ui.T(sign.caption, left + inset + 42, top, width - 2 * inset - 42, 58, 25, sign.accent ? Teal : Ink, Mid, true));
+    button.SetPressedTarget(ui.T(sign.caption, left + inset + 42, top, width - 2 * inset - 42, 58, 25,
+                                 sign.accent ? Teal : Ink, Mid, true));
     ui.Dot(sign.dest == "potion" || sign.dest == "artisan" ? "workshop" : sign.dest, left + width - inset - 7, top + 1);
 }
 
@@ -136,7 +136,8 @@ void Home::DrawStreetTabs() {
         const float x = 124 + 129 * i;
         streetTabs[i] = ui.Shade(x, 197, 82, 8, Red);
         streetNames[i] = ui.T(Districts[i], x - 22, 144, 126, 62, 29, Ink, Mid, true);
-        ui.TapArea(x - 22, 140, 126, 75, [this, i] { streetScroll->Slide(i); }, streetNames[i].Get());
+        ui.TapArea(
+            x - 22, 140, 126, 75, [this, i] { streetScroll->Slide(i); }, streetNames[i].Get());
     }
     streetScroll->changed = [this](int selected) { StreetSelected(selected); };
     StreetSelected(street);
@@ -152,8 +153,9 @@ void Home::StreetSelected(int selected) {
 
 void Home::DrawLandmarksToggle(float top) {
     ui.InkDab(404, top - 3, 222, 86, {1, 0.976f, 0.91f, 0.961f});
-    ui.QuietLink(landmarksExpanded ? "收起地标" : "全部地标", 417, top, 201, 80, [this] { ToggleLandmarks(); })
-        .SetName("切换山村地标");
+    ui.QuietLink(landmarksExpanded ? "收起地标" : "全部地标", 417, top, 201, 80, [this] {
+          ToggleLandmarks();
+      }).SetName("切换山村地标");
     ui.Box(444, top + 39, 17, 2, Green, 1);
     if (!landmarksExpanded) ui.Box(451, top + 32, 2, 17, Green, 1);
 }

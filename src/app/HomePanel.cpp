@@ -105,11 +105,12 @@ void Home::DrawDew() {
 void Home::AskDew() {
     const Hero& h = *session.h;
     if (h.dew == 0) {
-        shell.Ask("灵露从哪里来？", "在山野工坊用 6 份草药和 25 铜钱开炉，或到集市购买。", "去工坊", Art::Dew, Link("craft"));
+        shell.Ask("灵露从哪里来？", "在山野工坊用 6 份草药和 25 铜钱开炉，或到集市购买。", "去工坊", Art::Dew,
+                  Link("craft"));
         return;
     }
-    shell.Ask("饮用灵露？", fmt::format("消耗 1 瓶灵露，增加 {} 修为。现有 {} 瓶。", Rules::Need(h), h.dew), "饮用", Art::Dew,
-              [this] { shell.Act("drink", 0); });
+    shell.Ask("饮用灵露？", fmt::format("消耗 1 瓶灵露，增加 {} 修为。现有 {} 瓶。", Rules::Need(h), h.dew), "饮用",
+              Art::Dew, [this] { shell.Act("drink", 0); });
 }
 
 }  // namespace jichuan

@@ -100,7 +100,8 @@ void Hub::DrawSectionTab(int section) {
         hubGroup = section;
         shell.Draw();
     };
-    Label& caption = ui.T(HubSections[section], x - 119, 249, 156, 79, chosen ? 36 : 31, chosen ? Red : Green, Mid, true);
+    Label& caption =
+        ui.T(HubSections[section], x - 119, 249, 156, 79, chosen ? 36 : 31, chosen ? Red : Green, Mid, true);
     ui.TapArea(x - 119, 250, 156, 83, choose, &caption);
 }
 
@@ -114,7 +115,8 @@ void Hub::DrawEntries() {
         ui.Icon(entry.icon, 53 + x, 368 + y, 89);
         Label& title = ui.T(entry.title, 153 + x, 365 + y, 195, 54, 32, Ink, Left, true);
         ui.T(fixed ? fixed : HubNote(entry.key, lit), 154 + x, 417 + y, 193, 42, 22, lit ? Red : Gold, Left);
-        ui.TapArea(46 + x, 350 + y, 306, 127, [this, key = entry.key] { shell.HubOpen(key); }, &title);
+        ui.TapArea(
+            46 + x, 350 + y, 306, 127, [this, key = entry.key] { shell.HubOpen(key); }, &title);
     }
     ui.Box(55, 899, 610, 1.5f, Rule, 0);
 }
@@ -170,8 +172,10 @@ void Hub::DrawFooter() {
     };
     ui.Box(55, 1015, 610, 1, Rule.WithAlpha(61 / 255.f), 0);
     ui.QuietLink(sound.On() ? "有声" : "静音", 48, 1020, 202, 91, switchSound, 25);
-    ui.QuietLink("公告", 259, 1020, 202, 91, [this] { trail.station.bulletin.ReadNotice(); }, 25);
-    ui.QuietLink("回到标题", 470, 1020, 202, 91, [this] { trail.AskSignOut(); }, 25);
+    ui.QuietLink(
+        "公告", 259, 1020, 202, 91, [this] { trail.station.bulletin.ReadNotice(); }, 25);
+    ui.QuietLink(
+        "回到标题", 470, 1020, 202, 91, [this] { trail.AskSignOut(); }, 25);
 }
 
 }  // namespace jichuan

@@ -28,12 +28,13 @@ bool FirstLanternAffordable(const Hero& h) {
 }
 
 bool OrderOpen(const Reply& net) {
-    return net.shop &&
-           Any(net.shop->orders, [](const ShopOrder& order) { return order.state == "paid" || order.state == "pending"; });
+    return net.shop && Any(net.shop->orders,
+                           [](const ShopOrder& order) { return order.state == "paid" || order.state == "pending"; });
 }
 
 bool BenefitReady(const Reply& net) {
-    return net.shop && Any(net.shop->benefits, [](const ShopItem& item) { return item.action == "claim" && item.ready; });
+    return net.shop &&
+           Any(net.shop->benefits, [](const ShopItem& item) { return item.action == "claim" && item.ready; });
 }
 
 }  // namespace
@@ -74,13 +75,13 @@ bool Trail::ReadyDot(std::string_view key) const {
     }
 
     if (key == "calendar") {
-        return session.FairStation() &&
-               (anyOf({"quest", "trial", "events", "festival", "trailbook", "kettle", "relay", "feast", "league", "canteen"}) ||
-                (net.arena && net.arena->available) || BenefitReady(net));
+        return session.FairStation() && (anyOf({"quest", "trial", "events", "festival", "trailbook", "kettle", "relay",
+                                                "feast", "league", "canteen"}) ||
+                                         (net.arena && net.arena->available) || BenefitReady(net));
     }
     if (key == "more") {
-        return anyOf({"helpdesk", "lights", "trial", "kettle", "relay", "feast", "canteen", "trailbook", "chat", "guide",
-                      "quest", "inbox", "league", "events", "festival", "store"});
+        return anyOf({"helpdesk", "lights", "trial", "kettle", "relay", "feast", "canteen", "trailbook", "chat",
+                      "guide", "quest", "inbox", "league", "events", "festival", "store"});
     }
     return key == "map" && (Rules::Pending(h) || anyOf({"roam", "party", "beyond"}));
 }

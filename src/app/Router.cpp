@@ -117,7 +117,8 @@ bool Trail::PublicPage(std::string_view target) const {
 bool Trail::NeedsDetail(std::string_view target) const {
     if (target == "kettle") return session.HasKettle();
     if (target == "relay") return session.net->linked;
-    return OneOf(target, {"journey", "calendar", "parcel", "arena", "festival", "events", "league", "party", "trailbook", "feast"});
+    return OneOf(target, {"journey", "calendar", "parcel", "arena", "festival", "events", "league", "party",
+                          "trailbook", "feast"});
 }
 
 // A page may ask for a rebuild while it is being built. That one waits its turn, and a page that always asks is not

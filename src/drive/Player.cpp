@@ -40,10 +40,11 @@ Player::Player(Player&&) noexcept = default;
 Player::~Player() = default;
 
 void Player::Start() {
-    engine = std::make_unique<jichuan::Engine>(EngineOptions{.headless = true,
-                                                             .size = options.size,
-                                                             .data = options.data,
-                                                             .trustedCertificate = options.deployment.trustedCertificate});
+    engine =
+        std::make_unique<jichuan::Engine>(EngineOptions{.headless = true,
+                                                        .size = options.size,
+                                                        .data = options.data,
+                                                        .trustedCertificate = options.deployment.trustedCertificate});
     if (options.network) engine->http = options.network();
     if (options.calendar) engine->clock.SetUtcSeconds(options.calendar());
     if (!options.station.empty()) engine->settings.SetString("server", options.station);
@@ -89,7 +90,8 @@ Vec2 Player::Find(std::string_view text) const {
             if (TakesTaps(engine->scene.HitTest(point)) && !Covered(engine->scene, *found->label, point)) return point;
         }
     }
-    throw Stuck(std::string(text) + (seen ? " cannot be tapped on " : " is not on ") + Page() + ": " + Join(Texts(), " | "));
+    throw Stuck(std::string(text) + (seen ? " cannot be tapped on " : " is not on ") + Page() + ": " +
+                Join(Texts(), " | "));
 }
 
 Player& Player::Tap(std::string_view text) {

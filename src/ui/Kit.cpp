@@ -5,6 +5,7 @@
 
 #include "base/Text.h"
 #include "engine/Engine.h"
+#include "paint/Rig.h"
 #include "ui/Session.h"
 #include "ui/Sprites.h"
 
@@ -27,7 +28,13 @@ Rect AtlasRegion(int region) {
 }
 
 Kit::Kit(Engine& engine, const Session& session, Sound& sound, const Shell& shell)
-    : engine(engine), session(session), sound(sound), shell(shell) {}
+    : engine(engine),
+      session(session),
+      sound(sound),
+      shell(shell),
+      rigs(std::make_unique<Rigs>(engine.resources, engine.textures)) {}
+
+Kit::~Kit() = default;
 
 void Kit::Frame(const TexturePtr& background) {
     if (root) root->Destroy();
@@ -159,7 +166,8 @@ Picture& Kit::ScenePanel(int index, float x, float y, float w, float h) {
 InputField& Kit::Field(std::string_view value, std::string_view hint, float x, float y, float w, float height,
                        std::function<void(const std::string&)> changed, bool secret, int max) {
     Box(x, y + height - 3, w, 2, Gold, 0);
-    InputField& field = Layer().Add<InputField>("底", {x + 2, y + 2, w - 4, height - 4}, Rect{15, 0, w - 34, height - 4});
+    InputField& field =
+        Layer().Add<InputField>("底", {x + 2, y + 2, w - 4, height - 4}, Rect{15, 0, w - 34, height - 4});
     field.SetTexture(Sprites::Soft());
     field.SetSlices(Sprites::kPanelBorder, 4.5f);
     field.SetColor({0.983f, 0.96040547f, 0.91108704f, 0.69f});

@@ -19,6 +19,8 @@ namespace jichuan {
 
 class Engine;
 class InkBreeze;
+class PaperStage;
+class Rigs;
 class Session;
 class Sound;
 
@@ -31,6 +33,7 @@ Rect AtlasRegion(int region);
 class Kit {
 public:
     Kit(Engine& engine, const Session& session, Sound& sound, const Shell& shell);
+    ~Kit();
 
     // --- The canvas ---
 
@@ -92,7 +95,8 @@ public:
     // An invisible box that keeps taps from what lies beneath, or a tinted one.
     Picture& Blocker(float x, float y, float w, float h, Color color = kClear);
     // The standard button: a stamp when Red and large, else an ink link in Red, Green or (for any other colour) Gold.
-    Picture& B(std::string_view label, float x, float y, float w, float h, Action tap, Color color = Red, int size = 30);
+    Picture& B(std::string_view label, float x, float y, float w, float h, Action tap, Color color = Red,
+               int size = 30);
     Picture& InkLink(std::string_view label, float x, float y, float w, float h, Action tap, int size, Color ink,
                      bool backing);
     Picture& QuietLink(std::string_view label, float x, float y, float w, float h, Action tap, int size = 26);
@@ -125,6 +129,9 @@ public:
     Node& Actor(int index, float cx, float ground, float width, bool shadow = true, int costume = -1);
     Node* DressedActor(int id, float cx, float ground, float width, bool shadow);
 
+    // Fills `slot` with the named puppet. Null, with the slot left empty, under reduced motion or without such a rig.
+    PaperStage* Puppet(Node& slot, std::string_view rig, float scale);
+
     Anchors anchors;
 
 private:
@@ -133,12 +140,11 @@ private:
         std::string key;
     };
 
-    Node* Puppet(int index, Rect place, float scale);
-
     Engine& engine;
     const Session& session;
     Sound& sound;
     const Shell& shell;
+    std::unique_ptr<Rigs> rigs;
     Handle<Node> root;
     Handle<Node> layer;
     Rect safe;  // the window as the last rebuild saw it

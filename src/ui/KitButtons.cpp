@@ -104,7 +104,8 @@ Picture& Kit::Ribbon(std::string_view label, float x, float y, float w, float h,
     const TexturePtr vermilion = Paint("button");
     button.SetPressedTarget(vermilion ? Raw(vermilion, left, middle - 1.06f * band.y, band.x, 2.12f * band.y)
                                       : Box(left, middle - band.y / 2, band.x, band.y, Red));
-    Label& text = T(label, left + 0.08f * band.x, middle - band.y / 2 - 1, 0.84f * band.x, band.y, letter, Cream, Mid, true);
+    Label& text =
+        T(label, left + 0.08f * band.x, middle - band.y / 2 - 1, 0.84f * band.x, band.y, letter, Cream, Mid, true);
     if (caption != nullptr) *caption = text;
     return button;
 }

@@ -30,7 +30,8 @@ constexpr std::array<Cut, Figure::Count> Cuts{{
 }};
 
 // Outfits 1 to 4.
-constexpr std::array<Rect, 4> Suits{{{41, 47, 585, 540}, {632, 72, 605, 515}, {38, 651, 587, 541}, {641, 657, 594, 535}}};
+constexpr std::array<Rect, 4> Suits{
+    {{41, 47, 585, 540}, {632, 72, 605, 515}, {38, 651, 587, 541}, {641, 657, 594, 535}}};
 
 Rect SheetRegion(Rect cell) {
     return {cell.x / kSheetSide, 1 - cell.Bottom() / kSheetSide, cell.w / kSheetSide, cell.h / kSheetSide};
@@ -45,21 +46,20 @@ Node& Kit::Actor(int index, float cx, float ground, float width, bool shadow, in
         if (Node* dressed = DressedActor(outfit, cx, ground, width, shadow)) return *dressed;
     }
 
-    const Rect cell = Cuts[index].cell;
+    const auto [cell, rig] = Cuts[index];
     const float height = cell.h * width / cell.w;
     const Rect place{cx - width / 2, ground - height, width, height};
     if (shadow) Footprint(cx, ground, width);
-    if (Node* puppet = Puppet(index, place, width / cell.w)) return *puppet;
+    if (!rig.empty() && width >= kSmallestPuppet) {
+        Node& slot = Layer().Add(rig, place);
+        if (Puppet(slot, rig, width / cell.w) != nullptr) return slot;
+        slot.Destroy();
+    }
     return Raw(Paint("Actors"), place.x, place.y, place.w, place.h, SheetRegion(cell));
 }
 
-Node* Kit::Puppet(int index, Rect place, float scale) {
-    const std::string_view rig = Cuts[index].rig;
-    if (rig.empty() || place.w < kSmallestPuppet || session.stillFight) return nullptr;
-    Node& slot = Layer().Add(rig, place);
-    if (PaperStage::Bind(engine, slot, rig, scale) != nullptr) return &slot;
-    slot.Destroy();
-    return nullptr;
+PaperStage* Kit::Puppet(Node& slot, std::string_view rig, float scale) {
+    return session.stillFight ? nullptr : PaperStage::Bind(*rigs, engine.clock, slot, rig, scale);
 }
 
 Node* Kit::DressedActor(int id, float cx, float ground, float width, bool shadow) {

@@ -71,7 +71,8 @@ void Kit::Gauge(float x, float y, float w, float h, float ratio, Color color) {
 }
 
 void Kit::Footprint(float cx, float ground, float width) {
-    Shade(cx - 0.46f * width, ground - 0.082f * width, 0.92f * width, 0.118f * width, Color::FromBytes(53, 53, 44, 102));
+    Shade(cx - 0.46f * width, ground - 0.082f * width, 0.92f * width, 0.118f * width,
+          Color::FromBytes(53, 53, 44, 102));
 }
 
 void Kit::Motes() {

@@ -22,8 +22,8 @@ void OptionCards::Card(const Choice& choice, int slot, float x, float y, float w
     const Color tint = CardTint(choice);
     Picture& paper = ui.Shade(x, y, w, height, ChoicePaper(choice));
     if (tint == Red) ui.InkDab(x + 0.33f * w, y + 0.54f * height, 0.34f * w, 4, Red);
-    ui.anchors.titles.at(slot) =
-        ui.T(choice.title, x + 6, y + 1, w - 12, 0.55f * height, large ? 34 : 30, choice.ready ? tint : Gold, Mid, true);
+    ui.anchors.titles.at(slot) = ui.T(choice.title, x + 6, y + 1, w - 12, 0.55f * height, large ? 34 : 30,
+                                      choice.ready ? tint : Gold, Mid, true);
     ui.anchors.details.at(slot) = ui.T(choice.detail, x + 5, y + 0.52f * height, w - 10, 0.44f * height, 23, Gold);
     Bind(paper, choice, slot);
 }
@@ -39,7 +39,8 @@ void OptionCards::CardAction(Choice choice) {
     if (choice.action == "choose") {
         const std::string body = fmt::format("{}\n{}\n每卷只能选一次，结果会记入手记。",
                                              Rules::RoadEcho(session.Chapter(), choice.arg), choice.detail);
-        shell.Ask(choice.title, body, "确认抉择", Art::Lantern, [this, choice] { shell.Act(choice.action, choice.arg); });
+        shell.Ask(choice.title, body, "确认抉择", Art::Lantern,
+                  [this, choice] { shell.Act(choice.action, choice.arg); });
     } else if (fight && choice.arg == FightMode::Road && h.stage == Rules::MaxStage) {
         shell.Go("ending");
     } else if (fight && choice.arg == FightMode::Tower && h.stage <= 1) {

@@ -25,7 +25,7 @@ public:
     virtual void NavigateBack() = 0;
     // For the few pages that set the page key themselves: resets the page being left and records the move.
     virtual void ChangeRoute(std::string target) = 0;
-    virtual void ResetRoutes() = 0;  // forgets the way back and how every page was left
+    virtual void ResetRoutes() = 0;   // forgets the way back and how every page was left
     virtual void BackTitle() = 0;     // signs out
     virtual void RequireLogin() = 0;  // signs out and asks for a sign-in
 

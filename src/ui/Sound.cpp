@@ -10,7 +10,8 @@
 namespace jichuan {
 namespace {
 
-constexpr std::array<float, Sound::kNotes> kPitches{784, 196, 294, 330, 392, 523.25f, 587.33f, 659.25f, 784, 880, 1046.5f};
+constexpr std::array<float, Sound::kNotes> kPitches{784,     196,     294, 330, 392,    523.25f,
+                                                    587.33f, 659.25f, 784, 880, 1046.5f};
 constexpr int kRest = -1;
 // clang-format off
 constexpr std::array tune{
