@@ -1,0 +1,38 @@
+#include "features/journey/trial/TrialArt.h"
+
+#include <algorithm>
+
+#include "base/Days.h"
+#include "rules/Beyond.h"
+#include "rules/Tables.h"
+#include "rules/Trial.h"
+#include "ui/Kit.h"
+
+namespace jichuan {
+
+int TrialArtNode(const Hero& h) {
+    return Rules::TrialSeason(h.trial.week) * Rules::kAreaLamps + 2;
+}
+
+std::string TrialTitle(const Hero& h) {
+    return Rules::TrialSeasons[Rules::TrialSeason(h.trial.week)] + "  " + Rules::TrialTiers[h.trial.tier];
+}
+
+// The crop stands on the floor of its cell, so a wide box loses sky rather than the ring.
+void TrialScene(Kit& ui, int season, float x, float y, float w, float h) {
+    const float aspect = w / h / 1.5f;
+    const float across = std::min(aspect, 1.f) * 0.495f;
+    const float up = std::min(1 / aspect, 1.f) * 0.495f;
+    ui.Raw(ui.Paint("rings"), x, y, w, h,
+           {season % 2 * 0.5f + 0.25f - across / 2, 0.503f - season / 2 * 0.5f, across, up});
+}
+
+// Asked about the week in which the fight began, which may no longer be this one.
+void TrialPrompt(Kit& ui, const Hero& h) {
+    const TrialCard card = Rules::TrialInfo(h, h.trial.tier, h.trial.week * kSecondsPerDay);
+    ui.Box(33, 291, 654, 51, {0.983f, 0.9578957f, 0.9098322f, 0.93f}, 5);
+    ui.T(card.rule, 43, 293, 366, 46, 22, Green, Left);
+    ui.T(card.goal, 402, 293, 274, 46, 22, Red, Right);
+}
+
+}  // namespace jichuan
