@@ -46,7 +46,7 @@ void Home::DrawBackdrop(float extra) {
     TexturePtr sky = ui.Paint("village");
     Node& mist = ui.R("山间晨雾", 0, extra - 21, 2160, 720);
     if (const PaperStage* stage = ui.Puppet(mist, "Village", 1)) {
-        if (stage->Sky()) sky = stage->Sky()->GetTexture();
+        if (const auto* part = dynamic_cast<const Picture*>(stage->Find("sky"))) sky = part->GetTexture();
     } else {
         ui.Raw(sky, 0, extra - 21, 2160, 720);
     }

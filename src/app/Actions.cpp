@@ -1,0 +1,99 @@
+// The hero's actions: what may stop one from being sent, and what follows it. The order of the steps is behaviour.
+#include "app/ReplyDispatch.h"
+#include "app/Trail.h"
+#include "rules/Tables.h"
+
+namespace jichuan {
+namespace {
+
+// clang-format off
+constexpr std::pair<std::string_view, int> kActionNotes[] = {
+    {"roamChoose",  Sound::kChime},
+    {"roamCollect", Sound::kChime},
+    {"roamUpgrade", Sound::kChime},
+    {"etch",        Sound::kChime},
+    {"lightSweep",  Sound::kChime},
+    {"trialGift",   Sound::kChime},
+    {"trialSeal",   Sound::kChime},
+    {"break",       Sound::kRise},
+    {"choose",      Sound::kRise},
+    {"feed",        Sound::kRise},
+    {"dress",       Sound::kRise},
+    {"tailor",      Sound::kRise},
+};
+// clang-format on
+
+}  // namespace
+
+void ReplyDispatch::Act(std::string action, int arg) {
+    if (session.busy) return;
+    if (!session.InStation()) return shell.RequireLogin();
+
+    // Journey: a move may be refused
+
+    // Growth: a breakthrough may open its preview instead
+
+    if (action == "auto") {
+        session.autoPlay = !session.autoPlay;
+        session.nextStep = Time() + 0.12;
+        return shell.Draw();
+    }
+    if (action != "move") session.autoPlay = false;
+
+    // Journey: the health that the next step is animated from
+
+    t.station.courier.Call({.op = "act", .action = std::move(action), .arg = arg});
+}
+
+void ReplyDispatch::After(const std::string& action, std::string message, int /*arg*/) {
+    // Guide
+
+    // Growth: plans, breath, breakthrough
+
+    // Journey: roaming
+
+    if (action == "move") return AfterMove(message);
+    if (action == "retreat") {
+        const int mode = session.h->mode;
+        if (mode == FightMode::Trial || mode == FightMode::Beyond) {
+            shell.Go(mode == FightMode::Trial ? "trial" : "beyond");
+            return shell.Tell(message);
+        }
+        session.page = "map";
+    }
+    if (action == "choose" && session.h->stage == Rules::MaxStage) {
+        sound.Tone(Sound::kChime);
+        return shell.Go("ending");
+    }
+    for (const auto& [noted, note] : kActionNotes) {
+        if (action == noted) sound.Tone(note);
+    }
+
+    // Growth: a craft draws and tells its own outcome
+
+    if (action == "break" || action == "choose") session.retryAfterStage = -1;
+
+    // Calendar: the canteen
+
+    shell.Draw();
+    if (!session.h->fighting && action != "break") shell.Tell(message);
+}
+
+void ReplyDispatch::AfterMove(const std::string& /*message*/) {
+    const Hero& h = *session.h;
+    if (h.fighting) {
+        shell.Draw();
+        session.nextStep = Time() + (session.fightFast ? 0.47 : 0.94);
+        // Journey: the step's animation
+        return;
+    }
+
+    const bool won = h.foeHp == 0;
+    session.autoPlay = false;
+    // Journey: what the result page shows
+    if (h.mode == FightMode::Road) session.retryAfterStage = won ? -1 : h.stage;
+    sound.Tone(won ? Sound::kWin : Sound::kLoss);
+    shell.Go("result");
+}
+
+}  // namespace jichuan

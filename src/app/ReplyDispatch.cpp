@@ -1,0 +1,153 @@
+// Who hears of a request and of its outcome. station/ReplyListener.h says when each step runs.
+#include "app/ReplyDispatch.h"
+
+#include "app/Trail.h"
+#include "rules/Road.h"
+
+namespace jichuan {
+namespace {
+
+// What one operation adds to the steps of the same names. It fills in only those that it needs.
+struct Operation {
+    std::string_view op;
+    bool (*admits)(Trail&, const Request&) = nullptr;
+    bool (*staleFits)(Trail&, const Reply&) = nullptr;
+    bool (*showsWrite)(Trail&, const Request&, const Reply&) = nullptr;
+    bool (*checkRead)(Trail&, const Reply&) = nullptr;
+    void (*failed)(Trail&, const Request&, const Reply*) = nullptr;
+    void (*showFailure)(Trail&, const Reply*, const std::string& issue) = nullptr;
+    void (*failureDrawn)(Trail&, const Request&, const Reply*) = nullptr;
+    void (*heroMissing)(Trail&) = nullptr;
+    void (*adopting)(Trail&, const Request&, const Reply&) = nullptr;
+    // Takes the reply before anyone else can.
+    void (*receive)(Trail&, const Request&, const Reply&) = nullptr;
+    // True when it has drawn the outcome. Otherwise the page is redrawn and the reply's message told.
+    bool (*deliver)(Trail&, const Request&, const Reply&) = nullptr;
+};
+
+// clang-format off
+constexpr Operation kOperations[] = {
+    {.op = "act",
+     .deliver = [](Trail& t, const Request& q, const Reply& r) { t.dispatch.After(q.action, r.message, q.arg); return true; }},
+
+    // Growth
+
+    // Journey
+
+    // Community
+
+    // Calendar
+};
+// clang-format on
+
+const Operation& OperationOf(const Request& request) {
+    static constexpr Operation kPlain;
+    for (const Operation& operation : kOperations) {
+        if (operation.op == request.op) return operation;
+    }
+    return kPlain;
+}
+
+}  // namespace
+
+bool ReplyDispatch::Admits(const Request& request) {
+    const auto admits = OperationOf(request).admits;
+    return !admits || admits(t, request);
+}
+
+void ReplyDispatch::Sending(const Request&) {
+    // Community
+}
+
+bool ReplyDispatch::StaleFits(const Request& request, const Reply& reply) {
+    const auto staleFits = OperationOf(request).staleFits;
+    return !staleFits || staleFits(t, reply);
+}
+
+bool ReplyDispatch::ShowsWrite(const Request& request, const Reply& reply) {
+    const auto showsWrite = OperationOf(request).showsWrite;
+    return !showsWrite || showsWrite(t, request, reply);
+}
+
+bool ReplyDispatch::CheckRead(const Request& request, const Reply& reply) {
+    const auto checkRead = OperationOf(request).checkRead;
+    return !checkRead || checkRead(t, reply);
+}
+
+void ReplyDispatch::Holding() {
+    t.routes.Clear();
+    session.following = false;
+    session.MentorVisible = false;
+
+    // Growth
+
+    // Community
+
+    // Calendar
+}
+
+void ReplyDispatch::DropDraft() {
+    // Community
+}
+
+void ReplyDispatch::Failed(const Request& request, const Reply* reply) {
+    // Calendar
+
+    if (const auto failed = OperationOf(request).failed) failed(t, request, reply);
+
+    // Growth
+}
+
+bool ReplyDispatch::ShowFailure(const Request& request, const Reply* reply, const std::string& issue) {
+    const auto showFailure = OperationOf(request).showFailure;
+    if (showFailure) showFailure(t, reply, issue);
+    return showFailure != nullptr;
+}
+
+void ReplyDispatch::StaleAdopted() {
+    // Calendar
+}
+
+void ReplyDispatch::FailureDrawn(const Request& request, const Reply* reply) {
+    if (const auto failureDrawn = OperationOf(request).failureDrawn) failureDrawn(t, request, reply);
+}
+
+void ReplyDispatch::HeroMissing(const Request& request) {
+    if (const auto heroMissing = OperationOf(request).heroMissing) heroMissing(t);
+}
+
+void ReplyDispatch::Adopting(const Request& request, const Reply& reply) {
+    if (const auto adopting = OperationOf(request).adopting) adopting(t, request, reply);
+}
+
+void ReplyDispatch::Adopted(const Reply&) {
+    // Community
+}
+
+void ReplyDispatch::Deliver(const Request& request, const Reply& reply) {
+    const Operation& operation = OperationOf(request);
+    if (operation.receive) return operation.receive(t, request, reply);
+
+    // Calendar: a jump that waited for this reply
+
+    // Journey: a page that a "sync" refreshes
+
+    // Calendar: a page that a "sync" refreshes
+
+    if (operation.deliver && operation.deliver(t, request, reply)) return;
+    shell.Draw();
+    shell.Tell(reply.message);
+}
+
+void ReplyDispatch::SignedIn(bool) {
+    // Guide
+}
+
+void ReplyDispatch::Arrive(bool, const std::string& message) {
+    // Journey: a new account begins with the story
+
+    shell.Go(Rules::Pending(*session.h) ? "map" : "home");
+    if (!session.MentorVisible) shell.Tell(message);
+}
+
+}  // namespace jichuan
