@@ -1,0 +1,221 @@
+#include "app/Trail.h"
+#include "engine/Engine.h"
+#include "support/Journey.h"
+
+namespace jichuan {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ShellTest : public Journey {
+protected:
+    static const std::vector<std::string>& Stack(const Player& player) { return player.Trail().routes.Pages(); }
+};
+
+TEST(Routes, LoopsAreCutAndTheOldestIsForgotten) {
+    Routes routes;
+    routes.Record("a", "b");
+    routes.Record("b", "c");
+    routes.Record("c", "fight");
+    routes.Record("result", "d");
+    routes.Record("c", "b");
+    EXPECT_THAT(routes.Pages(), ElementsAre("a"));
+
+    for (char page = 'b'; page < 'n'; ++page) routes.Record({page}, std::string{static_cast<char>(page + 1)});
+    EXPECT_EQ(routes.Pages().size(), 12u);
+    EXPECT_EQ(routes.Pages().front(), "b");
+    routes.Clear();
+    EXPECT_EQ(routes.Pop(), "home");
+}
+
+TEST_F(ShellTest, TheTunePlaysUntilSoundIsSwitchedOffForGood) {
+    Player& player = NewPlayer();
+    int notes = 0;
+    const auto listen = [&] { player.Engine().mixer.onPlay = [&](const SoundClip&, float) { ++notes; }; };
+    listen();
+    player.Wait(2.8);
+    EXPECT_EQ(notes, 4);
+
+    player.Tap("有声").Restart();
+    notes = 0;
+    listen();
+    player.Wait(3);
+    EXPECT_EQ(notes, 0);
+    EXPECT_TRUE(Sees(player, "静音"));
+    EXPECT_TRUE(player.Back().Engine().Quitting());
+}
+
+TEST_F(ShellTest, BackUndoesOneThingAtATime) {
+    Player& player = Register("阿栗");
+    player.Tap("百事").Tap("每日功课").Go("gear");
+    EXPECT_THAT(Stack(player), ElementsAre("more", "quest"));
+    player.Tap("返回").Back();
+    EXPECT_EQ(player.Page(), "more");
+
+    player.Back().Tap("全部地标").Tap("水车坊").Wait(1).Tap("强化行装").Back();
+    EXPECT_TRUE(Sees(player, "器作")) << "the same street";
+    EXPECT_FALSE(player.Back().Sees("强化行装"));
+    EXPECT_FALSE(player.Back().Wait(1).Sees("器作"));
+    EXPECT_TRUE(Sees(player.Back(), "回到标题？"));
+    Look(player, "sign-out");
+    EXPECT_THROW(player.Tap("百事"), Stuck) << "the prompt covers the bar";
+    EXPECT_FALSE(player.Back().Sees("回到标题？"));
+
+    player.Back().Tap("回到标题");
+    EXPECT_EQ(player.Page(), "title");
+    EXPECT_FALSE(player.Session().InStation());
+    EXPECT_EQ(player.Go("gear").Page(), "login");
+    EXPECT_TRUE(Sees(player, "请连接驿站并登录账号"));
+}
+
+TEST_F(ShellTest, DraggingTurnsTheStreetAndOpensNoSign) {
+    struct Case {
+        Vec2 travel;
+        const char* sign;
+    };
+    Player& player = Register("阿栗");
+    for (const auto& [travel, sign] : {Case{{-60, 0}, "守灯夜行"}, {{-100, 0}, "丹房"}, {{500, 0}, "灯玉铺"}, {{-90, 200}, "守灯夜行"}}) {
+        const Vec2 start = player.Tap(294, 175).Wait(1).Find("每日功课");
+        player.Drag(start, start + travel).Wait(1);
+        EXPECT_EQ(player.Page(), "home");
+        EXPECT_TRUE(Sees(player, sign)) << travel.x;
+    }
+}
+
+TEST_F(ShellTest, CountersAndDotsMoveOnWithoutARebuild) {
+    Player& player = Register("阿栗");
+    player.Trail().Act("gather", 0);
+    player.Settle().Tap("吐纳");
+    const Handle<Node> page = player.Trail().ui.Root();
+    const auto dots = [&] {
+        const auto nodes = player.Engine().scene.ActiveNodes();
+        return std::count_if(nodes.begin(), nodes.end(), [](const auto& node) { return node->Size() == Vec2{18, 18}; });
+    };
+    const auto before = dots();
+    EXPECT_TRUE(Sees(player, "3/4"));
+
+    player.Wait(47);
+    EXPECT_TRUE(page);
+    EXPECT_TRUE(Sees(player, "4/4"));
+    EXPECT_GE(dots(), before + 2) << "the garden's sign and the workshop's slot";
+}
+
+TEST_F(ShellTest, TheRibbonNamesTheNextStep) {
+    struct Case {
+        const char* button;
+        void (*change)(Hero&);
+    };
+    Player& player = Register("阿栗");
+    EXPECT_TRUE(Sees(player, "第一步   吐纳山气"));
+    player.Session().retryAfterStage = 7;
+    const Case cases[] = {
+        {"准备突破", [](Hero& h) { h.xp = 500; }},
+        {"看山路", [](Hero& h) { h.stage = 3; }},
+        {"做选择", [](Hero& h) { h.stage = 6; }},
+        {"去工坊", [](Hero& h) { h.stage = 7, h.decisions[0] = 1, h.level = 9, h.xp = 99999; }},
+        {"预览突破", [](Hero& h) { h.pills = 20; }},
+        {"看结局", Finished},
+    };
+    for (const Case& step : cases) {
+        Edit(player, step.change);
+        EXPECT_TRUE(Sees(player, step.button));
+    }
+}
+
+TEST_F(ShellTest, NothingIsTakenWhileARequestIsInFlight) {
+    Player& player = Register("阿栗");
+    const Vec2 more = player.Find("百事");
+    network.StallNextRequest();
+    network.StallNextRequest();
+    player.hasty = true;
+    player.Minimise().Restore().Tap(more.x, more.y).Back();
+    EXPECT_EQ(player.Page(), "home");
+    EXPECT_FALSE(player.Trail().PromptOpen());
+
+    player.hasty = false;
+    EXPECT_TRUE(Sees(player.Settle(), "连接中断"));
+    EXPECT_EQ(player.Tap("百事").Page(), "more");
+}
+
+TEST_F(ShellTest, ARevokedTokenEndsOnTheSignInPage) {
+    Player& player = Register("阿栗").Tap("百事").Tap("每日功课");
+    player.Trail().station.courier.EndSession(player.Session().token);
+    player.Tap("领取");
+    EXPECT_EQ(player.Page(), "login");
+    EXPECT_THAT(Stack(player), IsEmpty());
+}
+
+TEST_F(ShellTest, AnOldStationKeepsNewerPagesClosed) {
+    struct Case {
+        const char* version;
+        const char* page;
+        const char* refusal;
+    };
+    Player& player = Register("阿栗");
+    for (const auto& [version, page, refusal] : {Case{"1.5", "canteen", "1.5.1 版"}, {"1.9", "beyond", "1.10 版"},
+                                                 {"2", "calendar", "1.12 版"}, {"", "workshop", "1.2 版"}}) {
+        player.Session().net->version = version;
+        EXPECT_EQ(player.Go(page).Page(), "home");
+        EXPECT_TRUE(Sees(player, refusal));
+    }
+}
+
+TEST_F(ShellTest, WildValuesInAReplyLeaveHomeStanding) {
+    Player& player = Register("阿栗");
+    network.EditNextReply([](Reply& reply) {
+        reply.party->room = 1;
+        reply.party->tier = 99;
+        reply.hero->pet = 40;
+        reply.hero->level = 4000;
+        reply.hero->stage = 18;
+        reply.hero->decisions.clear();
+    });
+    player.Minimise().Restore();
+    EXPECT_TRUE(Sees(player, "回队伍"));
+}
+
+TEST_F(ShellTest, ATinyWindowIsNotRebuiltEveryFrame) {
+    Player& player = NewPlayer();
+    for (const Vec2 size : {Vec2{6, 4}, Vec2{0, 0}}) {
+        const Handle<Node> page = player.Resize(size).Trail().ui.Root();
+        player.Wait(0.2);
+        EXPECT_TRUE(page);
+    }
+}
+
+TEST_F(ShellTest, ARefusalThatEscapesATapLeavesAUsableScreen) {
+    Player& player = Register("阿栗");
+    player.Trail().Ask("试试？", "", "试试", Art::Lodge, [] { throw Refusal("不成"); });
+    EXPECT_EQ(player.Tap("试试").Tap("百事").Page(), "more");
+    EXPECT_THAT(std::exchange(log.lines, {}), ElementsAre("error: tap: 不成"));
+}
+
+TEST_F(ShellTest, ALongToastStaysLonger) {
+    Player& player = Register("阿栗");
+    player.Trail().Tell("一二三四五六七八九十一二三四五六七八九十");
+    EXPECT_FALSE(player.Wait(1.9).Sees("一二三"));
+    player.Trail().Tell("一二三四五六七八九十一二三四五六七八九十一");
+    EXPECT_TRUE(player.Wait(3).Sees("一二三"));
+    EXPECT_FALSE(player.Wait(0.2).Sees("一二三"));
+}
+
+TEST_F(ShellTest, ItsOwnPagesFitEveryWindow) {
+    Player& player = Register("阿栗");
+    Edit(player, MidGame);
+    for (const char* page : {"gear", "pet", "quest", "more"}) Look(player.Go(page), page);
+    for (const char* section : {"修行", "结伴", "历练"}) Look(player.Tap(section), std::string("more-") + section);
+    EXPECT_FALSE(player.Sees("破境丹"));
+    Look(player.Resize({1080, 2400}), "more-tall");
+    EXPECT_TRUE(Sees(player, "破境丹")) << "a tall window has room for the supplies";
+    Look(player.Go("home"), "home-tall");
+    Look(player.Resize({1920, 1080}), "home-wide");
+    player.Resize({720, 1280});
+    Look(player, "home");
+    player.Tap("全部地标");
+    Look(player, "home-landmarks");
+    for (const char* street : {"灯火集", "水车坊"}) Look(player.Tap(street).Wait(1), std::string("home-") + street);
+}
+
+}  // namespace
+}  // namespace jichuan
