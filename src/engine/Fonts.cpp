@@ -53,6 +53,8 @@ Fonts::Fonts(const std::filesystem::path& folder) : library(StartFreeType(), FT_
 }
 
 Glyph Fonts::Find(Font preferred, char32_t character) {
+    // The brush's figures are hard to tell apart (its 1 is a bare stroke), and numbers must be read at a glance.
+    if (character >= '0' && character <= '9') preferred = Font::Ink;
     const auto [entry, isNew] = known[static_cast<size_t>(preferred)].try_emplace(character);
     if (isNew) {
         Glyph glyph = Measure(preferred, character);

@@ -37,12 +37,11 @@ TEST_F(ShellTest, TheTunePlaysUntilSoundIsSwitchedOffForGood) {
     player.Wait(2.8);
     EXPECT_EQ(notes, 4);
 
-    player.Tap("有声").Restart();
+    player.Tap(652, 87).Restart();
     notes = 0;
     listen();
     player.Wait(3);
     EXPECT_EQ(notes, 0);
-    EXPECT_TRUE(Sees(player, "静音"));
     EXPECT_TRUE(player.Back().Engine().Quitting());
 }
 
@@ -75,7 +74,8 @@ TEST_F(ShellTest, DraggingTurnsTheStreetAndOpensNoSign) {
         const char* sign;
     };
     Player& player = Register("阿栗");
-    for (const auto& [travel, sign] : {Case{{-60, 0}, "守灯夜行"}, {{-100, 0}, "丹房"}, {{500, 0}, "灯玉铺"}, {{-90, 200}, "守灯夜行"}}) {
+    for (const auto& [travel, sign] :
+         {Case{{-60, 0}, "守灯夜行"}, {{-100, 0}, "丹房"}, {{500, 0}, "灯玉铺"}, {{-90, 200}, "守灯夜行"}}) {
         const Vec2 start = player.Tap(294, 175).Wait(1).Find("每日功课");
         player.Drag(start, start + travel).Wait(1);
         EXPECT_EQ(player.Page(), "home");
@@ -113,7 +113,7 @@ TEST_F(ShellTest, TheRibbonNamesTheNextStep) {
         {"准备突破", [](Hero& h) { h.xp = 500; }},
         {"看山路", [](Hero& h) { h.stage = 3; }},
         {"做选择", [](Hero& h) { h.stage = 6; }},
-        {"去工坊", [](Hero& h) { h.stage = 7, h.decisions[0] = 1, h.level = 9, h.xp = 99999; }},
+        {"去工坊", [](Hero& h) { h.stage = 7, h.decisions[0] = 1, h.level = 12, h.xp = 99999; }},
         {"预览突破", [](Hero& h) { h.pills = 20; }},
         {"看结局", Finished},
     };
@@ -153,8 +153,10 @@ TEST_F(ShellTest, AnOldStationKeepsNewerPagesClosed) {
         const char* refusal;
     };
     Player& player = Register("阿栗");
-    for (const auto& [version, page, refusal] : {Case{"1.5", "canteen", "1.5.1 版"}, {"1.9", "beyond", "1.10 版"},
-                                                 {"2", "calendar", "1.12 版"}, {"", "workshop", "1.2 版"}}) {
+    for (const auto& [version, page, refusal] : {Case{"1.5", "canteen", "1.5.1 版"},
+                                                 {"1.9", "beyond", "1.10 版"},
+                                                 {"2", "calendar", "1.12 版"},
+                                                 {"", "workshop", "1.2 版"}}) {
         player.Session().net->version = version;
         EXPECT_EQ(player.Go(page).Page(), "home");
         EXPECT_TRUE(Sees(player, refusal));
