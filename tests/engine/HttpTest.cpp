@@ -17,6 +17,17 @@ using namespace std::chrono_literals;
 using httplib::Request;
 using httplib::Response;
 
+// Shuts the server's end of the connection that comes from `port`.
+void HangUpOn(int port) {
+    for (int socket = 0; socket < FD_SETSIZE; ++socket) {
+        sockaddr_in peer{};
+        socklen_t size = sizeof peer;
+        if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) == 0 && ntohs(peer.sin_port) == port) {
+            shutdown(socket, SHUT_RDWR);
+        }
+    }
+}
+
 class HttpTest : public testing::Test {
 protected:
     ~HttpTest() override {
@@ -33,8 +44,8 @@ protected:
         while (!server->is_running()) std::this_thread::sleep_for(1ms);
     }
 
-    // Serves with a self-signed certificate for `host`, and returns the certificate's file.
-    std::string ListenSecurely(const char* host) {
+    // Gives the server a self-signed certificate for `host`, and returns the certificate's file.
+    std::string Secure(const char* host) {
         const std::shared_ptr<EVP_PKEY> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
         const std::shared_ptr<X509> certificate(X509_new(), X509_free);
         X509_NAME* name = X509_get_subject_name(certificate.get());
@@ -48,7 +59,6 @@ protected:
         const std::shared_ptr<BIO> file(BIO_new_file(path.c_str(), "w"), BIO_free);
         PEM_write_bio_X509(file.get(), certificate.get());
         server = std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
-        Listen("https");
         return path;
     }
 
@@ -116,18 +126,22 @@ TEST_F(HttpTest, NeverRepeatsABodyWhoseReplyWasLost) {
     std::atomic<int> heard = 0;
     server->Post("/act", [&](const Request& in, Response&) {
         ++heard;
-        // Hang up without a word: the served socket is the one whose peer has the caller's port.
-        for (int socket = 0; socket < FD_SETSIZE; ++socket) {
-            sockaddr_in peer{};
-            socklen_t size = sizeof peer;
-            if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) != 0) continue;
-            if (ntohs(peer.sin_port) == in.remote_port) shutdown(socket, SHUT_RDWR);
-        }
+        HangUpOn(in.remote_port);
     });
     Listen();
     EXPECT_EQ(Fetch(base + "/ten").status, 200);
     EXPECT_EQ(Fetch(base + "/act", 100, "{}").fault, "NETWORK");
     EXPECT_EQ(heard, 1);
+}
+
+TEST_F(HttpTest, NoticesThatAnIdleSecureConnectionWasClosed) {
+    http = MakeHttp(Secure("127.0.0.1"));
+    server->set_keep_alive_timeout(1);
+    server->Post("/act", [](const Request&, Response&) {});
+    Listen("https");
+    EXPECT_EQ(Fetch(base + "/act", 100, "{}").status, 200);
+    std::this_thread::sleep_for(1300ms);
+    EXPECT_EQ(Fetch(base + "/act", 100, "{}").status, 200);
 }
 
 TEST_F(HttpTest, TellsFaultsApart) {
@@ -138,7 +152,8 @@ TEST_F(HttpTest, TellsFaultsApart) {
 }
 
 TEST_F(HttpTest, TrustsOnlyAKnownCertificateForItsOwnHost) {
-    const std::string certificate = ListenSecurely("localhost");
+    const std::string certificate = Secure("localhost");
+    Listen("https");
     const std::string byName = "https://localhost:" + std::to_string(Url::Parse(base)->port) + "/ten";
     EXPECT_EQ(Fetch(byName).fault, "TLS");
     http = MakeHttp(certificate);
