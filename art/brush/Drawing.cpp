@@ -138,7 +138,8 @@ public:
         if (tag == "path" || tag == "circle" || tag == "ellipse" || tag == "rect")
             return Mark(ShapeOf(element), context);
         for (Element child : element.children()) {
-            if (child.name() != std::string_view("defs")) Visit(child, context);
+            const std::string_view kind = child.name();
+            if (kind != "defs" && kind != "symbol") Visit(child, context);
         }
     }
 
