@@ -114,16 +114,15 @@ void Bulletin::DrawFooter() {
     const bool closed = InMaintenance();
     ui.T(closed ? "维护结束后请刷新。未提交的操作需重新确认。" : "进入游戏后，可从「百事」再次查看。", 65, 827, 590, 93,
          24, closed ? Red : Gold);
-    ui.QuietLink(
-        "刷新公告", 76, 968, 224, 90, [this] { ReadNotice(); }, 29);
+    const Action refresh = [this] { ReadNotice(); };
+    ui.QuietLink("刷新公告", 76, 968, 224, 90, refresh, 29);
 
     const char* const signedIn = closed ? "返回游戏" : "继续旅程";
     const char* const signedOut = beforeNotice == "register" ? "返回注册" : "返回登录";
-    ui.Ribbon(
-        session.h ? signedIn : signedOut, 332, 968, 306, 90, [this] { CloseNotice(); }, 33);
-    if (closed && session.h)
-        ui.QuietLink(
-            "退出到标题", 222, 1080, 276, 85, [this] { shell.BackTitle(); }, 26);
+    const Action close = [this] { CloseNotice(); };
+    ui.Ribbon(session.h ? signedIn : signedOut, 332, 968, 306, 90, close, 33);
+    const Action signOut = [this] { shell.BackTitle(); };
+    if (closed && session.h) ui.QuietLink("退出到标题", 222, 1080, 276, 85, signOut, 26);
 }
 
 }  // namespace jichuan

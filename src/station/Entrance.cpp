@@ -60,11 +60,11 @@ void Entrance::StationPicker(bool login) {
         if (choice.ResolveEndpoint()) networkCheck.OpenUpdates(true);
     };
     ui.T(login ? "登录驿站" : "注册账号", 78, 105, 220, 97, 47, Ink, Left, true);
-    ui.QuietLink(
-        choice.customStation ? "云端选服" : "自选地址", 301, 119, 128, 84, [this] { choice.SwitchKind(); }, 24);
+    const Action switchKind = [this] { choice.SwitchKind(); };
+    ui.QuietLink(choice.customStation ? "云端选服" : "自选地址", 301, 119, 128, 84, switchKind, 24);
     ui.QuietLink("检测", 431, 119, 90, 84, check, 25);
-    ui.QuietLink(
-        "驿站公告", 524, 119, 134, 84, [this] { bulletin.ReadNotice(); }, 25);
+    const Action notice = [this] { bulletin.ReadNotice(); };
+    ui.QuietLink("驿站公告", 524, 119, 134, 84, notice, 25);
 
     if (choice.customStation) {
         DrawPrivateStation();
@@ -78,8 +78,8 @@ void Entrance::StationPicker(bool login) {
 
 void Entrance::DrawPrivateStation() {
     for (const PortButton& button : kPorts) {
-        ui.QuietLink(
-            button.label, button.x, 214, 184, 77, [this, button] { choice.SwitchPort(button.port); }, 24);
+        const Action pick = [this, button] { choice.SwitchPort(button.port); };
+        ui.QuietLink(button.label, button.x, 214, 184, 77, pick, 24);
     }
     // A password typed for one station must not go to another.
     const auto edited = [this](const std::string& text) {
@@ -102,8 +102,8 @@ void Entrance::DrawWorldCard(int world, float x) {
         ui.Box(x + 5, 222, 264, 87, {0.983f, 0.958f, 0.909f, 0.38f}, 0);
     }
     if (choice.LastWorld() == world) ui.Stroke(ui.T("上次", x + 8, 222, 76, 42, 21, Ink), Cream);
-    ui.TapArea(
-        x, 216, 274, 152, [this, world] { choice.ChooseStation(choice.worlds.Address(world), false); }, &name);
+    const Action choose = [this, world] { choice.ChooseStation(choice.worlds.Address(world), false); };
+    ui.TapArea(x, 216, 274, 152, choose, &name);
 }
 
 void Entrance::DrawAccount() {
@@ -113,17 +113,17 @@ void Entrance::DrawAccount() {
     ui.Field(choice.loginName, "2 至 12 字", 165, 388, 475, 74, nameEdited, false, 12);
     ui.T("口令", 80, 477, 88, 74, 29, Ink, Left, true);
     passwordField = ui.Field(choice.password, "至少 6 位", 165, 477, 475, 74, passwordEdited, true, 64);
+    passwordField->onSubmit = [this] { Submit(); };
 }
 
 void Entrance::DrawLogin() {
     ui.Actor(Figure::Bluewing, 212, 787, 156, false);
-    ui.QuietLink(
-        "忘记口令", 353, 650, 242, 85, [this] { identity.OpenIdentity(true); }, 30);
+    const Action forgot = [this] { identity.OpenIdentity(true); };
+    ui.QuietLink("忘记口令", 353, 650, 242, 85, forgot, 30);
     ui.T("用恢复码重设", 325, 732, 298, 51, 23, Gold);
     ui.T("仅限联网游玩，模拟充值不扣款。", 60, 826, 600, 60, 23, Green);
     const std::string caption = choice.customStation ? "登录" : "登录 · " + WorldName(choice.ChosenWorld());
-    ui.Ribbon(
-        caption, 154, 910, 412, 94, [this] { courier.Connect(); }, 39);
+    DrawSubmit(caption);
 }
 
 void Entrance::DrawRegister() {
@@ -131,11 +131,18 @@ void Entrance::DrawRegister() {
     ui.T("一人一盏灯", 304, 639, 322, 80, 40, Ink, Mid, true);
     ui.T("账号就是角色名。\n选好心法后再创建角色。", 294, 721, 346, 90, 25, Gold);
     ui.T("请使用专用测试口令，记好所选驿站。", 60, 826, 600, 60, 23, Green);
-    ui.Ribbon(
-        "选择心法", 154, 910, 412, 94, [this] { OpenChooser(); }, 39);
+    DrawSubmit("选择心法");
 }
 
-void Entrance::OpenChooser() {
+void Entrance::DrawSubmit(std::string_view caption) {
+    const Action submit = [this] { Submit(); };
+    ui.Ribbon(caption, 154, 910, 412, 94, submit, 39);
+}
+
+// A registration goes by way of the path chooser.
+void Entrance::Submit() {
+    if (session.busy) return;
+    if (session.page == "login") return courier.Connect();
     if (!choice.ResolveAccount()) return;
     choice.choosing = true;
     shell.Draw();

@@ -27,7 +27,8 @@ private:
     void DrawAccount();
     void DrawLogin();
     void DrawRegister();
-    void OpenChooser();
+    void DrawSubmit(std::string_view caption);
+    void Submit();
 
     StationChoice& choice;
     NetworkCheck& networkCheck;

@@ -22,8 +22,7 @@ void Identity::IdentityPage() {
     ui.Sheet(22, 37, 676, 1202);
     ui.Icon(Art::Goose, 58, 69, 85);
     ui.T(session.net ? "账号保护" : "找回口令", 154, 65, 361, 91, 51, Ink, Left, true);
-    ui.B(
-        "返回", 528, 79, 127, 64, [this] { IdentityBack(); }, Green, 27);
+    ui.B("返回", 528, 79, 127, 64, Back(), Green, 27);
     ui.Box(63, 165, 594, 2, {0.358f, 0.302f, 0.208f, 0.65f}, 0);
 
     if (!session.net) return DrawReset();
@@ -55,8 +54,8 @@ void Identity::IdentityAddress() {
 void Identity::ProtectionField(std::string_view label, std::string_view hint, std::string& value, float y, int limit,
                                bool masked) {
     ui.T(label, 74, y, 582, 46, 26, Ink, Left);
-    ui.Field(
-        value, hint, 68, y + 49, 584, 73, [&value](const std::string& text) { value = text; }, masked, limit);
+    const auto edited = [&value](const std::string& text) { value = text; };
+    ui.Field(value, hint, 68, y + 49, 584, 73, edited, masked, limit);
 }
 
 void Identity::DrawReset() {
@@ -112,8 +111,7 @@ void Identity::DrawConfirm() {
     ProtectionField("核对末组", "输入已抄下的最后四位", codeCheck, 756, 4);
     ui.T("持有此码的人可以重设口令，请单独妥善保管。", 69, 899, 582, 79, 24, Red);
     ui.B("已保存，启用新码", 68, 991, 584, 85, Submit("confirm"), Red, 35);
-    ui.B(
-        "暂不启用", 204, 1105, 312, 65, [this] { IdentityBack(); }, Green, 27);
+    ui.B("暂不启用", 204, 1105, 312, 65, Back(), Green, 27);
 }
 
 void Identity::DrawRevoke() {
@@ -124,8 +122,7 @@ void Identity::DrawRevoke() {
     ui.T(departing ? "北京时间 " + NoticeTime(departing->started) + " 登录" : "所有其他登录都将失效", 80, 704, 560, 57,
          25, Gold);
     ui.T("联网进度会保留。下线后仍可凭口令登录。\n若怀疑口令泄露，请及时修改口令。", 71, 812, 578, 116, 25, Red);
-    ui.B(
-        "取消", 67, 987, 278, 86, [this] { IdentityBack(); }, Green, 33);
+    ui.B("取消", 67, 987, 278, 86, Back(), Green, 33);
     ui.B("确认下线", 373, 987, 278, 86, Submit(departing ? "revoke" : "others"), Red, 33);
 }
 
@@ -146,8 +143,8 @@ void Identity::DrawDevices() {
     } else {
         ui.B("其他设备全部下线", 62, 1018, 596, 75, ShowPane(Protection::Revoke), Red, 31);
     }
-    ui.T("时间均为北京时间。每次登录单独记一条，编号随登录更新。\n如有陌生记录，请修改口令并重新设置恢复码。", 64, 1112,
-         592, 87, 22, Gold);
+    ui.T("时间均为北京时间。每次登录单独记一条，编号随登录更新。\n如有陌生记录，请修改口令并重新设置恢复码。", 56, 1112,
+         608, 87, 22, Gold);
 }
 
 void Identity::DrawRecoveryCard() {

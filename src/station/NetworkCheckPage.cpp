@@ -9,9 +9,8 @@ namespace jichuan {
 void NetworkCheck::UpdatePage() {
     const bool fetching = editions.fetching();
     ui.Box(-1200, -1200, 3120, 3680, {0.983f, 0.959f, 0.914f, 0.76f}, 0);
-    if (!fetching)
-        ui.QuietLink(
-            "返回", 20, 15, 120, 86, [this] { LeaveUpdates(); }, 29);
+    const Action leave = [this] { LeaveUpdates(); };
+    if (!fetching) ui.QuietLink("返回", 20, 15, 120, 86, leave, 29);
     ui.T("更新与检测", 163, 8, 318, 98, 47, Ink, Left, true);
     ui.T("客户端  " JICHUAN_VERSION, 440, 23, 238, 66, 23, Gold, Right);
     CourierPicture(ui, !diagnostic, 121, 231);

@@ -34,8 +34,8 @@ void PathChooser::SelectPath() {
 
     const std::string station = choice.customStation ? "自选驿站" : WorldName(choice.ChosenWorld());
     ui.T(station + "    ·    " + Trim(choice.loginName), 46, 991, 628, 85, 30, Ink);
-    ui.Ribbon(
-        "注册并启程", 120, 1100, 480, 102, [this] { courier.Connect(); }, 45);
+    const Action connect = [this] { courier.Connect(); };
+    ui.Ribbon("注册并启程", 120, 1100, 480, 102, connect, 45);
     ui.T("确认后在选定驿站创建角色", 48, 1210, 624, 48, 23, Gold);
     ShowPath(choice.path, 0, false);
 }
@@ -51,10 +51,16 @@ void PathChooser::DrawStage() {
 
     const auto preview = [this](float dx) { drag = session.stillFight ? 0 : std::clamp(0.46f * dx, -120.f, 120.f); };
     InkSwipe(ui.Blocker(0, 170, 720, 630), preview, [this](float dx) { Release(dx); });
-    ui.WordTap(
-        "〈", 5, 352, 95, 151, 47, [this] { Step(-1); }, false);
-    ui.WordTap(
-        "〉", 620, 352, 95, 151, 47, [this] { Step(+1); }, false);
+    DrawArrow("〈", 5, -1);
+    DrawArrow("〉", 620, +1);
+}
+
+// The rim keeps it from being lost among the hills behind.
+void PathChooser::DrawArrow(std::string_view glyph, float x, int move) {
+    const Action step = [this, move] { Step(move); };
+    Label& arrow = ui.T(glyph, x, 352, 95, 151, 47, Ink);
+    ui.Stroke(arrow, Cream, 4);
+    ui.TapArea(x, 352, 95, 151, step, &arrow);
 }
 
 void PathChooser::DrawMark(int index) {

@@ -20,6 +20,7 @@ public:
 
 private:
     void DrawStage();
+    void DrawArrow(std::string_view glyph, float x, int move);
     void DrawMark(int index);
     void ShowPath(int index, int move, bool play);
     void Step(int move);

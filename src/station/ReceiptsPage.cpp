@@ -10,6 +10,20 @@
 #include "station/Times.h"
 
 namespace jichuan {
+namespace {
+
+// Pressed a little askew, as by hand.
+void DrawStamp(Kit& ui, std::string_view text) {
+    Node& stamp = ui.R("印", 23, 351, 190, 80);
+    stamp.SetPivot({0.5f, 0.5f});
+    stamp.SetRotation(3);
+    Kit::Inside inside(ui, stamp);
+    ui.Box(15, 9, 160, 62, Red, 6);
+    ui.Box(18, 12, 154, 56, Rice, 4);
+    ui.T(text, 0, 0, 190, 80, 41, Red, Mid, true);
+}
+
+}  // namespace
 
 void Receipts::ReceiptPage() {
     DrawHeader();
@@ -82,21 +96,21 @@ void Receipts::DrawRow(const ReceiptEntry& slip, float y) {
     Label& title = ui.T(slip.title, 227, y - 45, 415, 48, 30, Ink, Left, true);
     ui.T(SlipPreview(SlipLines(slip, session)), 227, y, 425, 39, 24, Gold, Left);
     ui.InkArrow(666, y - 3, false, Gold);
-    ui.TapArea(
-        24, y - 45, 672, 88, [this, slip] { OpenSlip(slip); }, &title);
+    const Action open = [this, slip] { OpenSlip(slip); };
+    ui.TapArea(24, y - 45, 672, 88, open, &title);
 }
 
 void Receipts::DrawEmpty(std::string_view headline, std::string_view note) {
     ui.T(headline, 30, 460, 660, 93, 51, Ink, Mid, true);
     ui.T(note, 48, 580, 624, 130, 30, Gold);
-    ui.B(
-        "刷新", 216, 788, 288, 96, [this] { ReadBook(shown.postPage); }, Green, 35);
+    const Action refresh = [this] { ReadBook(shown.postPage); };
+    ui.B("刷新", 216, 788, 288, 96, refresh, Green, 35);
 }
 
 void Receipts::DrawSlip(const ReceiptEntry& slip) {
     const bool verdict = shown.postView == PostView::Applied;
     const bool detailed = slip.at != 0;
-    ui.T(verdict ? "已生效" : "已收录", 23, 351, 190, 80, 41, Red, Mid, true);
+    DrawStamp(ui, verdict ? "已生效" : "已收录");
     ui.T(slip.title, 218, 350, 472, 80, 43, Ink, Left, true);
     ui.T(fmt::format("{}    ·    卷 {}", detailed ? SlipTime(slip.at) : "旧版回执", slip.rev), 36, 433, 644, 48, 26,
          Gold, Left);
@@ -142,8 +156,8 @@ void Receipts::DrawCheck() {
         const bool warned = !shown.postWarning.empty();
         ui.T(warned ? shown.postWarning : "退出后，登录同一角色可继续核对。", 35, 878, 650, 79, 28,
              warned ? Red : Gold);
-        ui.B(
-            "核对上次操作", 122, 993, 476, 110, [this] { ResolvePost(); }, Red, 39);
+        const Action resolve = [this] { ResolvePost(); };
+        ui.B("核对上次操作", 122, 993, 476, 110, resolve, Red, 39);
     }
     DrawSignOut();
 }
@@ -164,8 +178,8 @@ void Receipts::DrawHoldings() {
 }
 
 void Receipts::DrawSignOut() {
-    ui.B(
-        "返回标题", 202, 1132, 316, 99, [this] { shell.BackTitle(); }, Green, 33);
+    const Action signOut = [this] { shell.BackTitle(); };
+    ui.B("返回标题", 202, 1132, 316, 99, signOut, Green, 33);
 }
 
 void Receipts::DrawDetailActions(const ReceiptEntry& slip) {
@@ -173,8 +187,8 @@ void Receipts::DrawDetailActions(const ReceiptEntry& slip) {
     if (session.HasHelp() && !session.h->fighting && slip.rev <= std::numeric_limits<int>::max()) {
         const int rev = static_cast<int>(slip.rev);
         ui.B("返回回执簿", 24, 1148, 325, 101, back, Green, 32);
-        ui.B(
-            "咨询此笔", 364, 1148, 332, 101, [this, rev] { hooks.askAbout(rev); }, Red, 32);
+        const Action ask = [this, rev] { hooks.askAbout(rev); };
+        ui.B("咨询此笔", 364, 1148, 332, 101, ask, Red, 32);
     } else {
         ui.B("返回回执簿", 194, 1150, 332, 101, back, Green, 34);
     }

@@ -73,8 +73,8 @@ void TitlePage::DrawSwitches(float lift) {
     ui.Stroke(caption, Cream);
     updateLabel = ui.T(hooks.editions.updateTag(), 593, 201 - lift, 114, 52, 22, Red);
     ui.Stroke(*updateLabel, Cream);
-    ui.TapArea(
-        592, 148 - lift, 116, 121, [this] { networkCheck.OpenUpdates(false); }, &caption);
+    const Action open = [this] { networkCheck.OpenUpdates(false); };
+    ui.TapArea(592, 148 - lift, 116, 121, open, &caption);
 }
 
 void TitlePage::DrawWaysIn() {
