@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "figures/Figures.h"
+#include "film/Prologue.h"
+#include "pictures/Pictures.h"
 #include "studio/Parallel.h"
 #include "studio/Studio.h"
 
@@ -14,6 +16,8 @@ using namespace jichuan::art;
 
 std::vector<Work> Choose(const std::vector<std::string>& keys) {
     Catalogue catalogue;
+    AddPrologue(catalogue);
+    AddPictures(catalogue);
     AddFigures(catalogue);
     if (keys.empty()) return catalogue.Works();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -69,6 +70,7 @@ public:
     // Premultiplied 0xAARRGGBB, row by row from the top.
     const std::vector<uint32_t>& Pixels() const { return pixels; }
 
+    const Transform& ToSheet() const { return state.transform; }
     void Apply(const Transform& transform);
     void Translate(float x, float y) { Apply(Transform::Shift({x, y})); }
     void Scale(float x, float y) { Apply(Transform::Zoom(x, y)); }
@@ -90,6 +92,8 @@ public:
     void Mist(Rect area, float opacity = 0.9f, Colour colour = kPaper);
     // Covers everything inside the clip.
     void Fill(Colour colour = kPaper, float opacity = 1);
+    // Multiplies a colour, given for each pixel of the sheet, over the opaque paint inside the clip.
+    void Glaze(const std::function<Colour(Point pixel)>& tint);
     // Multiplies the clouding and fibres of rice paper over everything inside the clip.
     void Grain(float strength = 1);
     // Lays another canvas over this one, stretched to `area`. Cheap enough for every frame of a film.

@@ -130,6 +130,15 @@ void Canvas::Fill(Colour colour, float opacity) {
     Shade(state.window, [&](int, int) { return Touch{colour, opacity}; });
 }
 
+void Canvas::Glaze(const std::function<Colour(Point pixel)>& tint) {
+    Shade(state.window, [&](int x, int y) -> Touch {
+        const uint32_t pixel = pixels[y * width + x];
+        if (pixel >> 24 < 255) return {};
+        const Colour under = Hex(pixel), over = tint({1.f * x, 1.f * y});
+        return {{under.r * over.r, under.g * over.g, under.b * over.b}, 1};
+    });
+}
+
 void Canvas::Grain(float strength) {
     Shade(state.window, [&](int x, int y) -> Touch {
         const uint32_t pixel = pixels[y * width + x];

@@ -1,0 +1,103 @@
+// The three full pages, 720 by 1280.
+#include "pictures/Pictures.h"
+#include "scenery/Motifs.h"
+
+namespace jichuan::art {
+namespace {
+
+// The title runs down the middle between the two mountains, and the page's lamp glow lands on the right lantern.
+void Kitchen(Scene& s) {
+    Sky(s, kPeach, 0.14f, 480);
+    Sun(s, {566, 372}, 30);
+    FarRange(s, {520, 350, 240, 240}, 0.34f);
+    FarRange(s, {230, 570, 300, 120}, 0.26f);
+    FarRange(s, {-20, 190, 150, 260}, 0.3f);
+    Mountain(s, {690, 760}, 400, 350, 0.5f);
+    Mountain(s, {20, 600}, 380, 400, 0.45f);
+    Mountain(s, {110, 740}, 500, 430, 1);
+    Waterfall(s, {150, 470}, 10, 190);
+    Geese(s, {505, 292}, 5, 7);
+    Haze(s, {0, 640, 720, 110}, 0.7f);
+    Grove(s, {-10, 690, 740, 100}, s.tints.leaf, 0.45f);
+    Water(s, {0, 890, 720, 400}, 0.3f);
+
+    s.canvas.Mist({-60, 1030, 840, 220}, 0.7f);
+    Shore(s, {{-60, 800},
+              {120, 775},
+              {480, 790},
+              {780, 775},
+              {770, 905},
+              {600, 918},
+              {430, 938},
+              {220, 934},
+              {60, 952},
+              {-60, 940}});
+    Road(s, {{110, 905}, {320, 908}, {560, 896}}, 70, 80);
+    Bamboo(s, {530, 820}, 250, 4, 0.6f);
+    Pine(s, {662, 872}, 360, -0.12f);
+    House(s, {308, 882}, 300, {.roofing = Roofing::Thatch, .front = Front::Kitchen, .lanterns = true});
+    Smoke(s, {470, 650}, 80, Mix(kWhite, kSlate, 0.15f));
+    Fence(s, {570, 880}, {730, 868}, 38);
+    Firewood(s, {528, 896}, 46);
+    Jar(s, {574, 904}, 36);
+    Tree(s, {44, 915}, 250, Crown::Blossom, 0.1f);
+    Rocks(s, {676, 938}, 92);
+    Rocks(s, {40, 966}, 70);
+    s.Aloft("bluewing", {250, 644}, 76);
+    s.Figure("gu", {140, 926}, 90);
+    s.Figure("ali", {268, 932}, 138);
+    s.Figure("dumpling", {462, 930}, -88);
+    Bough(s, {-20, 70}, 250, 100, Crown::Blossom);
+    Fowl(s, {650, 1050}, -30, true);
+    Fowl(s, {688, 1066}, -20, true);
+    Lotuses(s, {0, 1030, 80, 70}, 7, 24);
+    Ripples(s, {60, 1225, 560, 50}, 5);
+    Reeds(s, {22, 1270}, 150, 10);
+    Rocks(s, {40, 1290}, 110);
+    Lotuses(s, {600, 1226, 130, 56}, 9, 30);
+}
+
+// Lies under every page, so nothing in it may compete with text.
+void Home(Scene& s) {
+    FarRange(s, {380, 130, 360, 200}, 0.3f);
+    FarRange(s, {-20, 880, 760, 220}, 0.34f);
+    Mountain(s, {30, 1200}, 380, 400, 0.7f);
+    Mountain(s, {700, 1230}, 360, 300, 0.6f);
+    Ripples(s, {200, 1170, 340, 100}, 8);
+    Sail(s, {400, 1190}, 40);
+    Bamboo(s, {700, 640}, 560, 3);
+    s.canvas.Mist({560, 440, 300, 400}, 1);
+    Bough(s, {-20, 120}, 220, 100, Crown::Blossom);
+    s.canvas.Fill(kPaper, 0.62f);
+}
+
+// A terrace before the lamp tower. Rows 194 to 676 also back the tower fight; below them the page is all text.
+void Stage(Scene& s) {
+    Sky(s, kGamboge, 0.14f, 600);
+    FarRange(s, {-20, 300, 760, 230}, 0.32f);
+    Mountain(s, {70, 590}, 360, 350, 0.5f);
+    Bluff(s, {634, 408}, 100, 200);
+    Pagoda(s, {632, 405}, 62, 5);
+    Bush(s, {590, 420}, 36, s.tints.leaf);
+    Geese(s, {400, 255}, 5, 7);
+    Haze(s, {0, 510, 720, 80});
+    Cloud(s, {560, 470}, 120);
+
+    Ground(s, {{-20, 575}, {200, 562}, {520, 566}, {740, 580}}, 130);
+    Paving(s, {360, 618}, 330, 42);
+    Pine(s, {18, 610}, 300, 0.14f);
+    Rocks(s, {695, 625}, 80);
+    Rocks(s, {18, 655}, 56);
+    Haze(s, {0, 672, 720, 70}, 0.9f);
+    FarRange(s, {-20, 1130, 760, 170}, 0.14f);
+}
+
+}  // namespace
+
+void AddBackdrops(Catalogue& catalogue) {
+    AddSheet(catalogue, "kitchen", {1080, 1920}, {{Kitchen}});
+    AddSheet(catalogue, "home", {720, 1280}, {{Home}});
+    AddSheet(catalogue, "stage", {900, 1600}, {{Stage}});
+}
+
+}  // namespace jichuan::art

@@ -1,0 +1,117 @@
+// The story pictures. The cookbook's are 720 square, and mostly shown cut to y 120 to 600.
+#include "pictures/Pictures.h"
+#include "scenery/Motifs.h"
+
+namespace jichuan::art {
+namespace {
+
+void AfterTheBanquet(Scene& s) {
+    Sky(s, kPersimmon, 0.3f, 520);
+    FarRange(s, {300, 130, 440, 170}, 0.36f);
+    Mountain(s, {600, 380}, 360, 230, 0.6f);
+    Ground(s, {{-20, 380}, {360, 370}, {740, 384}});
+    House(s, {170, 412}, 290, {.front = Front::Kitchen, .lanterns = true, .lit = true});
+    LanternString(s, {400, 200}, {740, 180}, 5, 26);
+    Table(s, {590, 440}, 170, false);
+    for (const int stack : {0, 1, 2}) BowlStack(s, {540 + stack * 48.f, 376}, 42, 8 - stack * 2);
+    Road(s, {{-30, 540}, {360, 548}, {750, 536}}, 330, 330);
+    s.Nightfall(kDusk, 0.6f);
+    s.Figure("gu", {82, 566}, 140);
+    s.Figure("ali", {255, 578}, 205, {.without = {"lamp"}});
+    Stool(s, {400, 580}, 84);
+    s.Figure("props#chestnut", {400, 530}, 58);
+    s.Figure("dumpling", {560, 578}, -175);
+    s.Aloft("bluewing", {450, 400}, -120, -12);
+    BowlStack(s, {680, 590}, 56, 5);
+}
+
+void DownTheMountain(Scene& s) {
+    Sky(s, kPeach, 0.3f, 420);
+    Sun(s, {540, 215}, 36);
+    FarRange(s, {300, 220, 440, 170}, 0.36f);
+    Mountain(s, {130, 450}, 500, 380);
+    Ground(s, {{300, 440}, {520, 425}, {740, 430}});
+    Hamlet(s, {610, 450}, 42, 4);
+    Haze(s, {300, 440, 420, 60}, 0.6f);
+    Ground(s, {{-20, 410}, {220, 440}, {480, 486}, {740, 510}});
+    Road(s, {{-30, 480}, {240, 530}, {500, 572}, {750, 610}}, 190, 240);
+    Pine(s, {30, 440}, 310, 0.2f);
+    s.Figure("dumpling", {105, 520}, 145);
+    s.Figure("gu", {300, 552}, 150);
+    s.Aloft("items#pot", {302, 430}, 140, -6);
+    s.Figure("ali", {500, 582}, 205);
+    s.Aloft("bluewing", {420, 350}, 120, -8);
+    Rocks(s, {90, 660}, 120);
+    Flowers(s, {160, 600, 400, 100}, 14, kPeach);
+}
+
+void LampAtTheFerry(Scene& s) {
+    FarRange(s, {-20, 190, 760, 170}, 0.45f);
+    Hamlet(s, {520, 372}, 36, 4, true);
+    Water(s, {0, 372, 720, 360}, 0.55f);
+    Shore(s, {{-60, 450}, {120, 460}, {200, 540}, {130, 640}, {-60, 700}});
+    Willow(s, {40, 500}, 380, 0.15f);
+    Jetty(s, {110, 560}, {350, 552});
+    s.Light({380, 470}, 190);
+    s.Nightfall(Hex(0x8c94c8), 0.9f);
+    Moon(s, {590, 190}, 30);
+    Glimmer(s, {590, 392}, 44, 90);
+    s.Figure("keepers#egret", {500, 545}, 215);
+    Boat(s, {560, 568}, -310);
+    s.Figure("gu", {115, 548}, 115);
+    s.Figure("ali", {275, 550}, 205);
+    Reeds(s, {670, 720}, 150, 9);
+}
+
+// The canteen page lets steam rise from the pot on this stove.
+void WarmStall(Scene& s) {
+    Sky(s, kPersimmon, 0.25f, 520);
+    FarRange(s, {-20, 140, 760, 190}, 0.4f);
+    Grove(s, {0, 320, 720, 70}, s.tints.leaf, 0.55f);
+    Ground(s, {{-20, 390}, {360, 382}, {740, 392}});
+    Road(s, {{-30, 570}, {360, 580}, {750, 566}}, 260, 260);
+    Tree(s, {665, 440}, 320, Crown::Blossom, -0.15f);
+    House(s, {215, 430}, 300, {.roofing = Roofing::Thatch, .front = Front::Shop, .lanterns = true, .lit = true});
+    Banner(s, {440, 440}, 240, kVermilion);
+    Stove(s, {535, 530}, 135);
+    Firewood(s, {640, 534}, 64);
+    s.Nightfall(kDusk, 0.75f);
+    s.Figure("gu", {95, 492}, 110);
+    s.Figure("dumpling", {235, 490}, -120);
+    Table(s, {165, 535}, 175);
+    s.Figure("ali", {385, 528}, 170);
+    s.Aloft("bluewing", {330, 196}, 86);
+}
+
+void SmallStove(Scene& s) {
+    Sky(s, kIndigo, 0.4f, 340);
+    Mountain(s, {560, 310}, 460, 240, 0.7f);
+    Ground(s, {{-20, 320}, {360, 310}, {740, 322}});
+    Pine(s, {660, 370}, 290, -0.14f);
+    House(s, {260, 380}, 300, {.roofing = Roofing::Thatch, .front = Front::Kitchen, .lanterns = true, .lit = true});
+    Fence(s, {490, 372}, {730, 384}, 40);
+    s.Nightfall();
+    Moon(s, {90, 70}, 26);
+    s.Figure("ali", {210, 446}, 165);
+    Stool(s, {420, 440}, 62);
+    Bowl(s, {420, 402}, 38);
+    Snowfall(s, 150);
+}
+
+// The ending page shows only this part of the square.
+void PaintEnding(Canvas& canvas) {
+    const auto side = static_cast<float>(canvas.Width());
+    canvas.Fill();
+    PaintScene(canvas, Rect{0.505f * side, 0.7644f * side, 0.281f * side, 0.1876f * side}.Grown(3), 720, Season::Winter,
+               SmallStove);
+}
+
+}  // namespace
+
+void AddStories(Catalogue& catalogue) {
+    AddSheet(catalogue, "cookbook", {1600, 1600, 2},
+             {{AfterTheBanquet, Season::Autumn}, {DownTheMountain}, {LampAtTheFerry}, {WarmStall}});
+    catalogue.AddPicture("scenes", 2400, 2400, PaintEnding);
+}
+
+}  // namespace jichuan::art

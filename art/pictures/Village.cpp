@@ -1,0 +1,174 @@
+// The home village: three streets of 720 units. A building stands on each place where the home page puts a sign.
+#include "pictures/Pictures.h"
+#include "scenery/Motifs.h"
+#include "studio/Rig.h"
+
+namespace jichuan::art {
+namespace {
+
+constexpr Rect kWhole = {0, 0, 2160, 720};
+constexpr Rect kRidge = {-30, 24, 2220, 400};  // wider than the village, since it slides
+constexpr Point kHub = {2062, 452};
+constexpr float kWheelRadius = 74;
+constexpr float kPixelsPerUnit = 1.25f;
+
+void Heavens(Scene& s) {
+    s.canvas.Fill();
+    for (const float x : {100.f, 900.f, 1650.f}) s.canvas.Mist({x - 300, 30, 1000, 260}, 0.16f, kPeach);
+}
+
+void Ridge(Scene& s) {
+    FarRange(s, {-30, 70, 2220, 200}, 0.3f);
+    for (const Point summit : {Point{300, 85}, {680, 60}, {960, 95}, {1440, 65}, {1700, 100}})
+        Mountain(s, {summit.x, 330}, 340, 330 - summit.y, 0.42f);
+    Geese(s, {520, 112}, 5, 6);
+}
+
+// The upper signs hang on small buildings that look down from their cliffs.
+void Heights(Scene& s) {
+    for (const Point top : {Point{126, 156}, {405, 176}, {850, 158}, {1316, 172}, {1570, 166}, {1812, 180}}) {
+        Bluff(s, top, 116, 340 - top.y, 0.72f);
+        Grove(s, {top.x - 62, top.y - 40, 124, 38}, s.tints.leaf, 0.6f);
+    }
+    House(s, {122, 154}, 62, {.front = Front::Cloth});
+    Gate(s, {405, 178}, 66);
+    Pavilion(s, {850, 156}, 48);
+    Pagoda(s, {1316, 170}, 38, 3);
+    House(s, {1564, 164}, 60, {.roofing = Roofing::Thatch, .front = Front::Kitchen});
+    House(s, {1818, 178}, -64, {.front = Front::Shop});
+    Mountain(s, {2075, 400}, 400, 330, 0.9f);
+    Waterfall(s, {2095, 175}, 12, 165);
+    Haze(s, {0, 235, 2000, 80}, 0.7f);
+}
+
+void Valley(Scene& s) {
+    Grove(s, {0, 232, 2030, 82}, s.tints.leaf, 0.55f);
+    Ground(s, {{-20, 268}, {260, 290}, {640, 312}, {1080, 318}, {1500, 300}, {1900, 296}, {2180, 330}});
+    Road(s, {{300, 300}, {292, 380}, {350, 480}, {330, 610}}, 40, 130);
+    Road(s, {{1060, 450}, {1050, 510}, {1060, 570}}, 90, 170);
+    Road(s, {{1810, 310}, {1770, 400}, {1800, 490}, {1770, 590}}, 36, 100);
+    Road(s, {{-30, 625}, {300, 600}, {500, 612}, {640, 600}}, 170, 140);
+    Road(s, {{770, 600}, {1060, 592}, {1400, 622}, {1760, 618}, {1990, 650}}, 200, 170);
+    Stream(s, {{690, 318}, {650, 380}, {720, 460}, {690, 570}, {720, 750}}, 24, 120);
+    Stream(s, {{2110, 335}, {2125, 430}, {2070, 530}, {2110, 630}, {2080, 750}}, 40, 190);
+    for (const Point source : {Point{678, 324}, {708, 322}, {2082, 342}, {2138, 342}}) Rocks(s, source, 32);
+}
+
+void Market(Scene& s) {
+    Tree(s, {262, 290}, 120);
+    Stall(s, {70, 278}, 84, kIndigo, kGamboge);
+    Stall(s, {185, 284}, 88, kVermilion, kPersimmon);
+    Tree(s, {598, 345}, 165, Crown::Blossom, 0.1f);
+    House(s, {452, 352}, 150, {.front = Front::Shop, .lanterns = true});
+    House(s, {128, 410}, -125, {.roofing = Roofing::Thatch, .front = Front::Kitchen});
+    Banner(s, {338, 400}, 120, kVermilion);
+    LanternString(s, {196, 352}, {340, 290}, 4, 15);
+    House(s, {112, 540}, 145, {.lanterns = true});
+    Tree(s, {590, 490}, 135);
+    Stall(s, {430, 510}, 92, kJade, kVermilion);
+    Pavilion(s, {548, 548}, 112);
+    LampPost(s, {248, 560}, 130);
+    LanternString(s, {250, 432}, {492, 440}, 6, 17);
+    Fowl(s, {700, 490}, 20, true);
+    Fowl(s, {716, 512}, -17, true);
+    ArchBridge(s, {704, 612}, 220);
+    Basket(s, {410, 668}, 40, kPersimmon);
+    Jar(s, {452, 664}, 32, kIndigo);
+    Bush(s, {24, 700}, 130, s.tints.leaf);
+    Reeds(s, {630, 690}, 70, 6);
+    Flowers(s, {120, 670, 460, 40}, 9, kPeach);
+}
+
+void Lodge(Scene& s) {
+    Bamboo(s, {1215, 350}, 215, 6, 0.85f);
+    Pine(s, {935, 390}, 270, -0.06f);
+    GardenWall(s, {868, 424}, {945, 432}, 44);
+
+    House(s, {838, 352}, 104, {.roofing = Roofing::Thatch});
+    House(s, {1052, 440}, 215, {.upstairs = true, .lanterns = true});
+    House(s, {1305, 358}, 135, {.roofing = Roofing::Thatch, .front = Front::Kitchen, .lanterns = true});
+    Willow(s, {762, 545}, 190, -0.1f);
+    LampPost(s, {822, 470}, 92);
+    House(s, {850, 546}, 76, {.roofing = Roofing::Thatch});
+    Fowl(s, {890, 590}, 24);
+    Fowl(s, {918, 600}, -17);
+    Fence(s, {1290, 452}, {1440, 462}, 28);
+    Well(s, {1240, 486}, 46);
+    Tree(s, {1432, 530}, 170, Crown::Blossom, 0.05f);
+    Table(s, {1300, 545}, 84);
+    Stool(s, {1236, 548}, 28);
+    Stool(s, {1366, 552}, 28);
+    Bush(s, {800, 700}, 90, s.tints.leaf);
+    Rocks(s, {850, 696}, 70);
+    Bush(s, {1420, 706}, 120, s.tints.leaf);
+    Flowers(s, {920, 672, 520, 40}, 10, kGamboge);
+}
+
+void MillYard(Scene& s) {
+    House(s, {1570, 318}, 128, {.front = Front::Shop});
+    Smoke(s, {1640, 225}, 90);
+    Gate(s, {1812, 316}, 84);
+    Tree(s, {1712, 370}, 140);
+    Pine(s, {1905, 400}, 170, 0.1f);
+    Tree(s, {1990, 380}, 130, Crown::Blossom);
+    House(s, {1955, 470}, 170, {.roofing = Roofing::Thatch, .front = Front::Shop});
+    Fence(s, {1500, 418}, {1715, 412}, 30);
+    HerbBed(s, {1560, 440, 160, 110});
+    Sieve(s, {1850, 520}, 54, kVermilion);
+    Stove(s, {1945, 552}, 66);
+    Firewood(s, {1888, 560}, 36);
+    Reeds(s, {2020, 680}, 90, 7);
+    Rocks(s, {1560, 695}, 60);
+    Flowers(s, {1620, 672, 340, 40}, 7, kPeach);
+}
+
+void Streets(Scene& s) {
+    Heights(s);
+    Valley(s);
+    Market(s);
+    MillYard(s);
+    Lodge(s);
+}
+
+Rig::Part Layer(std::string image, std::string bone, Rect area, void (*compose)(Scene&)) {
+    Canvas canvas(std::lround(area.width * kPixelsPerUnit), std::lround(area.height * kPixelsPerUnit),
+                  Fingerprint(image));
+    {
+        Scene scene(canvas, canvas.Bounds(), area.width, Season::Spring);
+        canvas.Translate(-area.x, -area.y);
+        compose(scene);
+        canvas.Grain();
+    }
+    return {std::move(image), std::move(bone), area, std::move(canvas)};
+}
+
+Rig VillageRig() {
+    constexpr float kLoop = 14;
+    Rig rig{.size = {kWhole.width, kWhole.height}};
+    rig.bones = {{"root", "", {1080, 720}}, {"wheel", "root", kHub}, {"cloud", "root", {1080, 200}}};
+    rig.parts.push_back(Layer("sky", "root", kWhole, Heavens));
+    rig.parts.push_back(Layer("ridge", "root", kRidge, Ridge));
+    rig.parts.push_back(Layer("streets", "root", kWhole, Streets));
+    rig.parts.push_back(Layer("wheel", "wheel", Rect{kHub.x, kHub.y, 0, 0}.Grown(kWheelRadius + 6),
+                              [](Scene& s) { MillWheel(s, kHub, kWheelRadius); }));
+    rig.parts.push_back(Layer("clouds", "cloud", {560, 160, 1480, 80}, [](Scene& s) {
+        for (const Point centre : {Point{690, 190}, {1440, 200}, {1950, 196}}) Cloud(s, centre, 92);
+    }));
+    rig.clips = {{"idle",
+                  kLoop,
+                  {{"wheel", Rig::Motion::Turn, {{0, 0}, {kLoop, 360}}, false},
+                   {"cloud", Rig::Motion::Move, {{0, 0}, {kLoop / 2, 26}, {kLoop, 0}}}}}};
+    return rig;
+}
+
+}  // namespace
+
+void AddVillage(Catalogue& catalogue) {
+    catalogue.Add({"Village", "Stage/Village", [](const std::filesystem::path& folder) { VillageRig().Save(folder); }});
+    catalogue.AddPicture("village", kWhole.width * kPixelsPerUnit, kWhole.height * kPixelsPerUnit, [](Canvas& canvas) {
+        canvas.Scale(kPixelsPerUnit);
+        VillageRig().Pose(canvas, "idle", 0);
+    });
+}
+
+}  // namespace jichuan::art

@@ -1,0 +1,10 @@
+#pragma once
+
+// Everything that a composition paints with.
+
+#include "scenery/Buildings.h"
+#include "scenery/Land.h"
+#include "scenery/Plants.h"
+#include "scenery/Scene.h"
+#include "scenery/Things.h"
+#include "scenery/Weather.h"
