@@ -1,0 +1,157 @@
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "app/Trail.h"
+#include "engine/DrawList.h"
+#include "engine/Engine.h"
+#include "localstation/front/HttpFront.h"
+#include "support/Playground.h"
+
+namespace jichuan {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+double MillisecondsSince(Stopwatch::time_point start) {
+    return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+}
+
+double ResidentMegabytes() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * sysconf(_SC_PAGESIZE) / 1e6;
+}
+
+// A hero half-way along the road.
+class Traveller : public Playground {
+public:
+    Traveller() { Edit(player, MidGame); }
+
+    void Open(const std::string& page) {
+        if (player.Hero().fighting) player.Trail().Act("retreat", 0);
+        player.Settle().Go("home");
+        if (page == "fight") player.Trail().Act("fight", FightMode::Road);
+        player.Settle().Go(page);
+    }
+
+    // From throwing the old page away to the finished draw list.
+    void Rebuild() {
+        player.Trail().Draw();
+        player.Engine().scene.FreeDestroyed();
+        player.Engine().scene.Draw(list);
+    }
+
+    Player& player = Register("阿栗");
+    DrawList list;
+};
+
+void RebuildPage(benchmark::State& state, const std::string& page) {
+    Traveller traveller;
+    traveller.Open(page);
+    traveller.Rebuild();
+    for (auto _ : state) traveller.Rebuild();
+}
+
+[[maybe_unused]] const bool kPagesRegistered = [] {
+    for (const std::string& page : Trail::PageKeys()) {
+        benchmark::RegisterBenchmark(("RebuildPage/" + page).c_str(), RebuildPage, page)
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(300);
+    }
+    return true;
+}();
+
+// Includes the entry request, reading the page's pictures and setting its glyphs; leaves out the cost of one frame.
+void FirstVisits(benchmark::State& state) {
+    for (auto _ : state) {
+        Engine empty({.headless = true});
+        empty.Screenshot();
+        const double emptyWindow = ResidentMegabytes();
+        Traveller traveller;
+        traveller.player.Engine().Screenshot();
+
+        std::pair<double, std::string> slowest;
+        for (const std::string& page : Trail::PageKeys()) {
+            traveller.Open("home");
+            traveller.player.Wait(1);
+            auto start = Stopwatch::now();
+            traveller.Open(page);
+            traveller.player.Engine().Screenshot();
+            const double first = MillisecondsSince(start);
+            start = Stopwatch::now();
+            traveller.player.Engine().Screenshot();
+            slowest = std::max(slowest, {first - MillisecondsSince(start), page});
+        }
+        state.SetLabel("slowest: " + slowest.second);
+        state.counters["slowest_ms"] = slowest.first;
+        state.counters["MB_over_empty"] = ResidentMegabytes() - emptyWindow;
+    }
+}
+BENCHMARK(FirstVisits)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void GrowthOver10000Rebuilds(benchmark::State& state) {
+    Traveller traveller;
+    for (int i = 0; i < 100; ++i) traveller.Rebuild();
+    const double before = ResidentMegabytes();
+    for (auto _ : state) traveller.Rebuild();
+    state.counters["grown_MB"] = ResidentMegabytes() - before;
+}
+BENCHMARK(GrowthOver10000Rebuilds)->Unit(benchmark::kMicrosecond)->Iterations(10000);
+
+void StartToEmptyWindow(benchmark::State& state) {
+    for (auto _ : state) Engine({.headless = true}).Screenshot();
+}
+BENCHMARK(StartToEmptyWindow)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+void StartToTitle(benchmark::State& state) {
+    for (auto _ : state) Player({}).Engine().Screenshot();
+}
+BENCHMARK(StartToTitle)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// One frame of a fight that plays itself, up to the finished draw list.
+void FightFrame(benchmark::State& state) {
+    Traveller traveller;
+    for (auto _ : state) {
+        if (!traveller.player.Session().autoPlay) {
+            state.PauseTiming();
+            traveller.Open("fight");
+            traveller.player.Trail().Act("auto", 0);
+            state.ResumeTiming();
+        }
+        traveller.player.Engine().Step(1.0 / 60);
+        traveller.player.Engine().scene.Draw(traveller.list);
+    }
+}
+BENCHMARK(FightFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+// Over real sockets and with every write flushed to the disk, the ticket included, at 60 frames a second.
+void TapToRedrawnPage(benchmark::State& state) {
+    TemporaryFolder folder;
+    localstation::LocalStation station({.data = folder.Path("station")});
+    localstation::HttpFront front(station, {.data = folder.Path("station")});
+    Player player({.data = folder.Path("device"), .station = front.Url(1)});
+    player.Register("阿栗", Playground::kPassword).Go("home");
+
+    std::vector<int> frames;
+    for (auto _ : state) {
+        station.EditHero(1, "阿栗", [](Hero& h) { h.breath = 4; });
+        player.Minimise().Restore();
+        const auto start = Stopwatch::now();
+        player.Trail().Act("breath", 0);
+        for (frames.push_back(0); player.Session().busy; player.Engine().Step(1.0 / 60)) {
+            std::this_thread::sleep_until(start + ++frames.back() * std::chrono::microseconds(16667));
+        }
+    }
+    std::sort(frames.begin(), frames.end());
+    state.counters["median_frames"] = frames[frames.size() / 2];
+    state.counters["worst_frames"] = frames.back();
+}
+BENCHMARK(TapToRedrawnPage)->Unit(benchmark::kMillisecond)->Iterations(40)->UseRealTime();
+
+}  // namespace
+}  // namespace jichuan
