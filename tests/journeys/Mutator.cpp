@@ -28,7 +28,8 @@ void Mutator::MutateNumber(size_t width, void* value) {
 }
 
 void Mutator::MutateText(std::string& text) {
-    const std::string texts[] = {"", " ", "{}{0}%s", "|·\n", "😀", "-1", "' OR 1=1 --", std::string(600, 'W'), text + text};
+    const std::string texts[] = {"",         " ", "{}{0}%s", "|·\n", "😀", "-1", "' OR 1=1 --", std::string(600, 'W'),
+                                 text + text};
     text = texts[Below(std::size(texts))];
 }
 
