@@ -26,6 +26,13 @@ const std::vector<Cut> kActors = {
     {"root",     {443, 821, 363, 379}},
     {"moth",     {850, 829, 377, 365}},
 };
+
+const std::vector<Cut> kOutfits = {
+    {"outfits#wanderer",  {41, 47, 585, 540}},
+    {"outfits#cook",      {632, 72, 605, 515}},
+    {"outfits#harvest",   {38, 651, 587, 541}},
+    {"outfits#snowNight", {641, 657, 594, 535}},
+};
 // clang-format on
 
 void PaintCut(Canvas& canvas, const Drawing& drawing, Rect area) {
@@ -72,6 +79,8 @@ void PaintButton(Canvas& canvas) {
 
 void AddFigures(Catalogue& catalogue) {
     AddCuts(catalogue, "Actors", kActors);
+    AddCuts(catalogue, "outfits", kOutfits);
+    for (const char* path : {"wind", "stone", "fire", "water", "wood"}) AddDrawing(catalogue, path, 896, 896);
     AddDrawing(catalogue, "items", 1536, 1536);
     AddDrawing(catalogue, "tools", 960, 960);
     AddDrawing(catalogue, "festival", 960, 960);
