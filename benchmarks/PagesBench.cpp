@@ -4,12 +4,10 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "app/Trail.h"
 #include "engine/DrawList.h"
 #include "engine/Engine.h"
-#include "localstation/front/HttpFront.h"
 #include "support/Playground.h"
 
 namespace jichuan {
@@ -128,30 +126,6 @@ void FightFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(FightFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
-
-// Over real sockets and with every write flushed to the disk, the ticket included, at 60 frames a second.
-void TapToRedrawnPage(benchmark::State& state) {
-    TemporaryFolder folder;
-    localstation::LocalStation station({.data = folder.Path("station")});
-    localstation::HttpFront front(station, {.data = folder.Path("station")});
-    Player player({.data = folder.Path("device"), .station = front.Url(1)});
-    player.Register("阿栗", Playground::kPassword).Go("home");
-
-    std::vector<int> frames;
-    for (auto _ : state) {
-        station.EditHero(1, "阿栗", [](Hero& h) { h.breath = 4; });
-        player.Minimise().Restore();
-        const auto start = Stopwatch::now();
-        player.Trail().Act("breath", 0);
-        for (frames.push_back(0); player.Session().busy; player.Engine().Step(1.0 / 60)) {
-            std::this_thread::sleep_until(start + ++frames.back() * std::chrono::microseconds(16667));
-        }
-    }
-    std::sort(frames.begin(), frames.end());
-    state.counters["median_frames"] = frames[frames.size() / 2];
-    state.counters["worst_frames"] = frames.back();
-}
-BENCHMARK(TapToRedrawnPage)->Unit(benchmark::kMillisecond)->Iterations(40)->UseRealTime();
 
 }  // namespace
 }  // namespace jichuan
