@@ -41,6 +41,11 @@ Rig Cutout(std::string_view name, int pixels) {
         {{"still", 1, {}}, {"idle", 2, {{"root", Rig::Motion::Stretch, {{0, 1, 1}, {1, 1.02f, 0.97f}, {2, 1, 1}}}}}}};
 }
 
+Rig Without(Rig puppet, const std::vector<std::string>& images) {
+    std::erase_if(puppet.parts, [&](const Rig::Part& part) { return std::ranges::count(images, part.image) > 0; });
+    return puppet;
+}
+
 // A puppet in one frame. A negative width mirrors it.
 struct Mark {
     Point feet;
@@ -76,8 +81,10 @@ private:
     void Put(const Rig& puppet, const Mark& mark);
     void ShowSet() { screen.Paste(*set, set->Bounds()); }
 
-    Rig ali = AliPuppet(0.9f), gu = GuPuppet(0.9f), bluewing = BluewingPuppet(0.7f), dumpling = Cutout("dumpling", 300);
-    Rig chestnut = Cutout("props#chestnut", 130), pot = Cutout("items#pot", 320), coins = Cutout("items#coins", 130);
+    Rig ali = AliPuppet(0.9f), gu = GuPuppet(0.9f), dumpling = Cutout("dumpling", 300);
+    Rig unlitAli = Without(ali, {"flame"}), scullionAli = Without(unlitAli, {"stick", "lantern"});
+    Rig bluewing = Without(BluewingPuppet(0.7f), {"letter"});
+    Rig chestnut = Cutout("props#chestnut", 160), pot = Cutout("items#pot", 320), coins = Cutout("items#coins", 130);
     Canvas roster{kFormat.width, kFormat.height}, shadow{128, 24}, screen{kFormat.width, kFormat.height};
     std::vector<Canvas> backdrops;
     const Canvas* set = nullptr;
@@ -143,19 +150,19 @@ void Prologue::Banquet() {
     Put(bluewing, {{470, 990}, -140, 150 + 8 * nod});
     Put(gu, {.feet = {135, 1030}, .width = 170, .tilt = 4 + 3 * nod});
     Put(dumpling, {.feet = {560, 1050}, .width = -200, .tilt = -3 * nod});
-    Put(ali, {.feet = {335, 1070}, .width = 255, .clip = "breath", .cue = 50});
+    Put(scullionAli, {.feet = {350, 1070}, .width = 255, .clip = "breath", .cue = 50});
 }
 
 // The roster slams down, and the one chestnut falls out of it, past the places where the game expects it.
 void Prologue::RollCall() {
     constexpr Point kFall[] = {{636, 379}, {600, 429}, {575, 478}, {549, 519}, {528, 564}, {504, 617}};
-    constexpr int kDropped = 134, kLanded = 145, kSize = 104;
+    constexpr int kDropped = 134, kLanded = 145, kSize = 140;
     ShowSet();
     const float start = 26 * Hop(frame, 122, 7);
-    Put(bluewing, {{250, 900}, 160, 130 + start});
+    Put(bluewing, {{270, 900}, 160, 115 + start});
     Put(gu, {{100, 1010}, 185, start});
     Put(dumpling, {{610, 1030}, -215, start});
-    Put(ali, {.feet = {270, 1070}, .width = 280, .lift = start, .clip = "bow", .cue = 172});
+    Put(scullionAli, {.feet = {300, 1070}, .width = 280, .lift = start, .clip = "bow", .cue = 172});
     screen.Paste(roster, {0, frame == 120 ? -319.f : frame == 121 ? -17.f : 0, kScreen.width, kScreen.height});
     if (frame < kDropped) return;
 
@@ -188,24 +195,30 @@ void Prologue::LeakyPot() {
     Put(pot, {{360, 960}, 290, 104, 2 * std::sin(frame * 0.5f) * Ease(352, 330, frame), "still"});
     Put(bluewing, {{150, 900}, 160, 210 + 10 * std::sin(frame * 0.2f)});
     Put(gu, {.feet = {615, 950}, .width = -180, .clip = "greet", .cue = 420});
-    Put(ali, {.feet = {150, 1060}, .width = 270, .clip = "hurt", .cue = 398});
+    Put(scullionAli, {.feet = {170, 1060}, .width = 270, .clip = "hurt", .cue = 398});
     Put(dumpling, {{590, 1100}, -215, 22 * Hop(frame, 356, 8)});
     Put(coins, {{Lerp(540, 400, Ease(358, 374, frame)), 1105}, 110, 90 * Hop(frame, 358, 16), 0, "still"});
 }
 
 // The game zooms in on the right of this shot.
 void Prologue::BorrowedFire() {
+    constexpr int kSpark = 494, kLit = 514;
+    constexpr Point kFirebox = {625, 925};
     ShowSet();
-    Put(gu, {{100, 1010}, 165, 30 * Hop(frame, 540, 9)});
-    Put(bluewing, {{300, 900}, 140, 190 + 10 * std::sin(frame * 0.2f)});
-    const float walk = Ease(456, 492, frame), lit = Ease(506, 518, frame), flicker = std::sin(frame * 0.7f);
-    const Point feet = {Lerp(270, 400, walk), 1030};
-    Put(ali, {feet, 290, walk < 1 ? 9 * Hop(frame % 9, 0, 9) : 0, 0, frame < 540 ? "spark" : "cheer",
-              frame < 540 ? 502 : 542});
-    const Point flame = feet + Point{101, -117};
-    if (lit > 0) screen.Glow(flame, (210 + 6 * flicker) * lit, kLamplight, 0.55f);
-    if (frame > 492 && lit < 1)
-        screen.Glow(Lerp({590, 925}, flame, Ease(492, 510, frame)) - Point{0, 70 * Hop(frame, 492, 18)}, 34, kWhite, 1);
+    const float walk = Ease(456, 490, frame);
+    const Point feet = {Lerp(250, 345, walk), 1040}, flame = feet + Point{104, -122};
+    if (frame >= kLit)
+        screen.Glow(flame, (400 + 8 * std::sin(frame * 0.7f)) * Ease(kLit - 2, kLit + 10, frame), kLamplight, 0.8f);
+    Put(gu, {{95, 1010}, 165, 30 * Hop(frame, 540, 9)});
+    Put(bluewing, {{310, 900}, 150, 170 + 10 * std::sin(frame * 0.2f)});
+    const bool cheering = frame >= 544;
+    Put(frame < kLit ? unlitAli : ali,
+        {feet, 300, walk < 1 ? 9 * Hop(frame % 9, 0, 9) : 0, 0, cheering ? "cheer" : "spark", cheering ? 544 : 506});
+    if (frame < kSpark || frame >= kLit) return;
+    const Point spark =
+        Lerp(kFirebox, flame, Ease(kSpark, kLit, frame)) - Point{0, 110 * Hop(frame, kSpark, kLit - kSpark)};
+    screen.Glow(spark, 60, kPersimmon, 0.9f);
+    screen.Glow(spark, 28, kWhite, 1);
 }
 
 void Prologue::Downhill() {

@@ -6,7 +6,8 @@ namespace jichuan::art::sets {
 
 void BanquetYard(Scene& s) {
     FarRange(s, {-20, 200, 760, 300}, 0.4f);
-    Mountain(s, {400, 640}, 760, 400);
+    Mountain(s, {620, 660}, 520, 330, 0.6f);
+    Bluff(s, {400, 296}, 200, 340, 0.8f);
     Temple(s, {400, 290}, 130);
     Cloud(s, {290, 322}, 130);
     Cloud(s, {500, 312}, 120);
@@ -22,16 +23,18 @@ void BanquetYard(Scene& s) {
     Steamers(s, {672, 1130}, 96);
     Bush(s, {60, 1300}, 220, s.tints.leaf);
     s.Light({340, 980}, 260);
-    s.Nightfall(Hex(0x9a8cb0), 0.9f);
+    s.Nightfall(Hex(0x8c94c8), 0.9f);
     Moon(s, {120, 190}, 36);
 }
 
 void KitchenWall(Scene& s) {
     Room(s, {0, 0, 720, 1280}, 820);
-    MoonWindow(s, {195, 400}, 115);
-    Shelf(s, {60, 690}, 270, 50);
-    for (const float x : {90.f, 135.f}) Garland(s, {x, 18}, 190, x < 100 ? kVermilion : kGamboge);
-    Lantern(s, {280, 70}, 56);
+    MoonWindow(s, {195, 380}, 110);
+    Shelf(s, {60, 600}, 270, 50);
+    for (const float x : {90.f, 135.f}) Garland(s, {x, 88}, 130, x < 100 ? kVermilion : kGamboge);
+    Lantern(s, {300, 142}, 56);
+    Steamers(s, {660, 1270}, 130);
+    BowlStack(s, {60, 1275}, 90, 4);
     Firewood(s, {620, 850}, 150);
     Jar(s, {470, 850}, 110);
 }
@@ -48,9 +51,9 @@ void Doorstep(Scene& s) {
 
 void Scullery(Scene& s) {
     FarRange(s, {-20, 180, 760, 300}, 0.36f);
-    Mountain(s, {130, 620}, 560, 440, 0.8f);
+    Mountain(s, {260, 620}, 600, 440, 0.55f);
     Ground(s, {{-20, 630}, {360, 620}, {740, 634}});
-    Bamboo(s, {70, 720}, 480, 6);
+    Bamboo(s, {40, 720}, 480, 5);
     House(s, {540, 730}, -360, {.roofing = Roofing::Thatch, .front = Front::Shop});
     Road(s, {{-30, 980}, {360, 1000}, {750, 975}}, 640, 640);
     for (const float x : {292.f, 428.f}) Stool(s, {x, 890}, 110);
@@ -62,18 +65,18 @@ void Scullery(Scene& s) {
 void Fireside(Scene& s) {
     Room(s, {0, 0, 720, 1280}, 820);
     MoonWindow(s, {520, 400}, 100);
-    Shelf(s, {50, 520}, 290, 52);
-    for (const float x : {230.f, 275.f}) Garland(s, {x, 18}, 300, x < 250 ? kVermilion : kGamboge);
+    Shelf(s, {60, 560}, 330, 56);
+    for (const float x : {230.f, 275.f}) Garland(s, {x, 88}, 170, x < 250 ? kVermilion : kGamboge);
     Firewood(s, {110, 860}, 160);
-    Stove(s, {590, 960}, 290);
-    s.Nightfall(kMidnight, 1.05f);
+    Stove(s, {625, 960}, 270);
+    s.Nightfall(Hex(0x74708c), 1.1f);
 }
 
 void MountainRoad(Scene& s) {
     Sky(s, kPeach, 0.4f, 700);
     Sun(s, {900, 330}, 50);
     FarRange(s, {400, 340, 820, 300}, 0.36f);
-    Mountain(s, {190, 800}, 760, 660);
+    Mountain(s, {230, 800}, 800, 660, 0.8f);
     Waterfall(s, {280, 440}, 16, 280);
     Mountain(s, {700, 800}, 480, 330, 0.65f);
     Geese(s, {640, 230}, 7, 10);
@@ -84,7 +87,7 @@ void MountainRoad(Scene& s) {
     Ground(s, {{-20, 810}, {400, 860}, {800, 915}, {1220, 950}});
     Road(s, {{-30, RoadLevel(0) - 20}, {600, RoadLevel(600) - 20}, {1230, RoadLevel(1230) - 20}}, 360, 380);
     Pine(s, {60, 850}, 430, 0.2f);
-    Tree(s, {600, 915}, 300, Crown::Blossom);
+    Tree(s, {470, 880}, 190, Crown::Blossom);
     Willow(s, {1180, 985}, 400, -0.14f);
     Rocks(s, {200, 1220}, 190);
     Rocks(s, {980, 1270}, 130);

@@ -100,7 +100,7 @@ void DragonNight(Scene& s) {
     s.Light({190, 250}, 150);
     s.Nightfall(Hex(0x5a8496));
     Lightning(s, {400, -10}, {365, 130});
-    s.Figure("dragon", {530, 304}, 300);
+    s.Aloft("dragon", {530, 304}, 300);
     Rain(s, 170, kWhite);
 }
 

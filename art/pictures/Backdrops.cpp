@@ -14,11 +14,12 @@ void Kitchen(Scene& s) {
     FarRange(s, {-20, 190, 150, 260}, 0.3f);
     Mountain(s, {690, 760}, 400, 350, 0.5f);
     Mountain(s, {20, 600}, 380, 400, 0.45f);
-    Mountain(s, {110, 740}, 500, 430, 1);
-    Waterfall(s, {150, 470}, 10, 190);
+    Mountain(s, {85, 740}, 480, 440, 1);
+    Waterfall(s, {112, 440}, 10, 220);
     Geese(s, {505, 292}, 5, 7);
     Haze(s, {0, 640, 720, 110}, 0.7f);
     Grove(s, {-10, 690, 740, 100}, s.tints.leaf, 0.45f);
+    Grove(s, {520, 720, 220, 70}, s.tints.leaf, 0.55f);
     Water(s, {0, 890, 720, 400}, 0.3f);
 
     s.canvas.Mist({-60, 1030, 840, 220}, 0.7f);
@@ -36,11 +37,11 @@ void Kitchen(Scene& s) {
     Bamboo(s, {530, 820}, 250, 4, 0.6f);
     Pine(s, {662, 872}, 360, -0.12f);
     House(s, {308, 882}, 300, {.roofing = Roofing::Thatch, .front = Front::Kitchen, .lanterns = true});
-    Smoke(s, {470, 650}, 80, Mix(kWhite, kSlate, 0.15f));
+    Vine(s, {{502, 790}, {486, 720}, {440, 676}, {350, 664}});
     Fence(s, {570, 880}, {730, 868}, 38);
     Firewood(s, {528, 896}, 46);
     Jar(s, {574, 904}, 36);
-    Tree(s, {44, 915}, 250, Crown::Blossom, 0.1f);
+    Tree(s, {44, 915}, 250, Crown::Blossom, -0.05f);
     Rocks(s, {676, 938}, 92);
     Rocks(s, {40, 966}, 70);
     s.Aloft("bluewing", {250, 644}, 76);

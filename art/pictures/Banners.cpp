@@ -34,19 +34,18 @@ void Achievements(Scene& s) {
 }
 
 void Homecoming(Scene& s) {
-    Sky(s, kPersimmon, 0.3f, 230);
+    Sky(s, kPersimmon, 0.3f, 200);
     Wayside(s, 260);
     House(s, {640, 170}, -130, {.roofing = Roofing::Thatch, .lanterns = true, .lit = true});
-    s.Nightfall(kDusk, 0.6f);
     s.Figure("ali", {485, 200}, 125);
-    s.Figure("gu", {610, 202}, -84);
+    s.Feeling("gu", "glad", {610, 202}, -84);
 }
 
 void MailDelivered(Scene& s) {
     Wayside(s, 130);
     House(s, {560, 190}, 150, {.lanterns = true});
     Tree(s, {700, 200}, 180, Crown::Blossom, -0.15f);
-    Gust(s, {205, 92}, 150);
+
     s.Aloft("bluewing", {285, 140}, 140, 12);
     s.Figure("dumpling", {425, 226}, -125);
     Parcel(s, {520, 226}, 44, kIndigo);
@@ -71,7 +70,7 @@ void CalendarFair(Scene& s) {
     Stall(s, {630, 178}, -118, kIndigo, kPersimmon);
     LanternString(s, {-10, 14}, {295, 60}, 6, 17);
     LanternString(s, {425, 60}, {730, 14}, 6, 17);
-    s.Figure("ali", {240, 194}, 120);
+    s.Feeling("ali", "glad", {240, 194}, 120);
     s.Figure("gu", {490, 194}, -84);
 }
 
@@ -103,13 +102,12 @@ void SettingOut(Scene& s) {
 }
 
 void ComingHome(Scene& s) {
-    Sky(s, kPersimmon, 0.3f, 230);
     Wayside(s, 560);
     House(s, {110, 166}, 145, {.roofing = Roofing::Thatch, .front = Front::Kitchen, .lanterns = true, .lit = true});
     Tree(s, {690, 175}, 165, Crown::Maple, -0.15f);
-    s.Nightfall(kDusk, 0.9f);
+    s.Nightfall(kMidnight, 0.7f);
     Moon(s, {330, 44}, 17);
-    s.Figure("ali", {345, 194}, -130);
+    s.Feeling("ali", "glad", {345, 194}, -130);
     s.Figure("gu", {470, 192}, -88);
     Basket(s, {555, 192}, 50, kPersimmon);
 }
@@ -129,7 +127,7 @@ void Ready(Scene& s) {
     Wayside(s, 600);
     House(s, {70, 168}, 150, {.lanterns = true});
     Parcel(s, {215, 190}, 44, kIndigo);
-    s.Figure("gu", {290, 192}, 90);
+    s.Feeling("gu", "glad", {290, 192}, 90);
     s.Figure("ali", {420, 194}, 145);
     Banner(s, {540, 185}, 140, kVermilion);
     Rocks(s, {680, 200}, 60);
@@ -150,7 +148,7 @@ void WritingALetter(Scene& s) {
     s.Aloft("festival#letter", {480, 162}, 62);
     Leaflet(s, {400, 76}, 44, -4);
     Lantern(s, {660, 54}, 30);
-    s.Figure("items#scroll", {110, 226}, 74);
+    Parcel(s, {110, 216}, 56, kIndigo);
 }
 
 void ReadingALetter(Scene& s) {

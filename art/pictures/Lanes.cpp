@@ -24,7 +24,7 @@ void StoveLane(Scene& s) {
 
 void BridgeMarket(Scene& s) {
     FarRange(s, {-20, 70, 760, 160}, 0.42f);
-    Hamlet(s, {380, 240}, 42, 5, true);
+    Grove(s, {0, 200, 720, 50}, s.tints.leaf, 0.5f);
     Water(s, {0, 246, 720, 260}, 0.6f);
     Shore(s, {{-50, 255}, {180, 256}, {245, 310}, {170, 352}, {-50, 372}});
     Shore(s, {{770, 255}, {550, 258}, {480, 312}, {560, 350}, {770, 366}});
@@ -65,13 +65,13 @@ void SummitTemple(Scene& s) {
     Mountain(s, {660, 460}, 300, 230, 0.7f);
     Bluff(s, {365, 284}, 340, 250, 1);
     Pagoda(s, {492, 280}, 52, 5);
-    Pine(s, {232, 290}, 150, -0.25f);
+    Pine(s, {250, 292}, 130, -0.2f);
     Temple(s, {362, 284}, 160);
     Steps(s, {362, 300}, {345, 430}, 70, 13);
     Haze(s, {0, 400, 720, 90});
     for (const Point centre : {Point{170, 360}, {570, 350}, {430, 440}}) Cloud(s, centre, 160);
     s.Nightfall(Hex(0x7c84c0));
-    Moon(s, {150, 140}, 32);
+    Moon(s, {110, 130}, 32);
     for (const Point adrift : {Point{580, 150}, {640, 105}, {540, 70}, {280, 90}}) Lantern(s, adrift, 13, kPersimmon);
     Sparks(s, {0, 0, 720, 170}, 26, kWhite);
 }
@@ -126,8 +126,8 @@ void GuildFeast(Scene& s) {
     Gate(s, {560, 170}, 120);
     Stove(s, {70, 210}, 104);
     LanternString(s, {-10, 14}, {490, 30}, 8, 22);
-    s.Figure("gu", {215, 190}, 88);
-    s.Figure("dumpling", {335, 190}, -96);
+    s.Feeling("gu", "glad", {215, 180}, 88);
+    s.Figure("dumpling", {335, 180}, -96);
     Table(s, {275, 232}, 160);
     s.Figure("ali", {450, 230}, -125);
     Table(s, {680, 222}, 120);

@@ -6,7 +6,7 @@ namespace jichuan::art {
 namespace {
 
 void AfterTheBanquet(Scene& s) {
-    Sky(s, kPersimmon, 0.3f, 520);
+    Sky(s, kGamboge, 0.4f, 520);
     FarRange(s, {300, 130, 440, 170}, 0.36f);
     Mountain(s, {600, 380}, 360, 230, 0.6f);
     Ground(s, {{-20, 380}, {360, 370}, {740, 384}});
@@ -15,11 +15,11 @@ void AfterTheBanquet(Scene& s) {
     Table(s, {590, 440}, 170, false);
     for (const int stack : {0, 1, 2}) BowlStack(s, {540 + stack * 48.f, 376}, 42, 8 - stack * 2);
     Road(s, {{-30, 540}, {360, 548}, {750, 536}}, 330, 330);
-    s.Nightfall(kDusk, 0.6f);
-    s.Figure("gu", {82, 566}, 140);
+    s.Nightfall(kDusk, 0.35f);
+    s.Figure("gu", {92, 566}, 140, {.without = {"pole"}});
     s.Figure("ali", {255, 578}, 205, {.without = {"lamp"}});
     Stool(s, {400, 580}, 84);
-    s.Figure("props#chestnut", {400, 530}, 58);
+    s.Aloft("props#chestnut", {400, 536}, 66);
     s.Figure("dumpling", {560, 578}, -175);
     s.Aloft("bluewing", {450, 400}, -120, -12);
     BowlStack(s, {680, 590}, 56, 5);
@@ -29,7 +29,7 @@ void DownTheMountain(Scene& s) {
     Sky(s, kPeach, 0.3f, 420);
     Sun(s, {540, 215}, 36);
     FarRange(s, {300, 220, 440, 170}, 0.36f);
-    Mountain(s, {130, 450}, 500, 380);
+    Mountain(s, {190, 450}, 520, 340, 0.6f);
     Ground(s, {{300, 440}, {520, 425}, {740, 430}});
     Hamlet(s, {610, 450}, 42, 4);
     Haze(s, {300, 440, 420, 60}, 0.6f);
@@ -47,7 +47,7 @@ void DownTheMountain(Scene& s) {
 
 void LampAtTheFerry(Scene& s) {
     FarRange(s, {-20, 190, 760, 170}, 0.45f);
-    Hamlet(s, {520, 372}, 36, 4, true);
+    Hamlet(s, {330, 368}, 30, 3, true);
     Water(s, {0, 372, 720, 360}, 0.55f);
     Shore(s, {{-60, 450}, {120, 460}, {200, 540}, {130, 640}, {-60, 700}});
     Willow(s, {40, 500}, 380, 0.15f);
@@ -56,16 +56,16 @@ void LampAtTheFerry(Scene& s) {
     s.Nightfall(Hex(0x8c94c8), 0.9f);
     Moon(s, {590, 190}, 30);
     Glimmer(s, {590, 392}, 44, 90);
-    s.Figure("keepers#egret", {500, 545}, 215);
-    Boat(s, {560, 568}, -310);
-    s.Figure("gu", {115, 548}, 115);
-    s.Figure("ali", {275, 550}, 205);
+    Boat(s, {600, 572}, 330);
+    s.Aloft("keepers#egret", {485, 544}, 215);
+    s.Feeling("gu", "glad", {115, 548}, 115);
+    s.Figure("ali", {290, 550}, 205, {.without = {"lamp"}});
     Reeds(s, {670, 720}, 150, 9);
 }
 
 // The canteen page lets steam rise from the pot on this stove.
 void WarmStall(Scene& s) {
-    Sky(s, kPersimmon, 0.25f, 520);
+    Sky(s, kGamboge, 0.35f, 520);
     FarRange(s, {-20, 140, 760, 190}, 0.4f);
     Grove(s, {0, 320, 720, 70}, s.tints.leaf, 0.55f);
     Ground(s, {{-20, 390}, {360, 382}, {740, 392}});
@@ -75,11 +75,11 @@ void WarmStall(Scene& s) {
     Banner(s, {440, 440}, 240, kVermilion);
     Stove(s, {535, 530}, 135);
     Firewood(s, {640, 534}, 64);
-    s.Nightfall(kDusk, 0.75f);
+    s.Nightfall(kDusk, 0.4f);
     s.Figure("gu", {95, 492}, 110);
     s.Figure("dumpling", {235, 490}, -120);
     Table(s, {165, 535}, 175);
-    s.Figure("ali", {385, 528}, 170);
+    s.Feeling("ali", "glad", {385, 528}, 170);
     s.Aloft("bluewing", {330, 196}, 86);
 }
 
@@ -92,7 +92,7 @@ void SmallStove(Scene& s) {
     Fence(s, {490, 372}, {730, 384}, 40);
     s.Nightfall();
     Moon(s, {90, 70}, 26);
-    s.Figure("ali", {210, 446}, 165);
+    s.Feeling("ali", "calm", {210, 446}, 165);
     Stool(s, {420, 440}, 62);
     Bowl(s, {420, 402}, 38);
     Snowfall(s, 150);

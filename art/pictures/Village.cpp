@@ -113,6 +113,7 @@ void MillYard(Scene& s) {
     Tree(s, {1990, 380}, 130, Crown::Blossom);
     House(s, {1955, 470}, 170, {.roofing = Roofing::Thatch, .front = Front::Shop});
     Fence(s, {1500, 418}, {1715, 412}, 30);
+    Vine(s, {{1560, 392}, {1630, 386}, {1712, 388}});
     HerbBed(s, {1560, 440, 160, 110});
     Sieve(s, {1850, 520}, 54, kVermilion);
     Stove(s, {1945, 552}, 66);

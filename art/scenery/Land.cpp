@@ -462,22 +462,29 @@ void Stream(Scene& s, const Points& course, float farWidth, float nearWidth) {
     }
 }
 
+// A thread that comes out of a dark cleft, and two wider leaps below it.
 void Waterfall(Scene& s, Point lip, float width, float drop) {
-    const Points fall = Roughen(s, {lip, lip + Point{width * 0.3f, drop * 0.3f}, lip + Point{width * 0.2f, drop}}, 2);
-    const Fade down = {lip + Point{0, drop * 0.6f}, lip + Point{0, drop}};
-    s.canvas.Wash(Ribbon(fall, [=](float t) { return width * (0.8f + t); }),
-                  {.colour = kHillInk, .opacity = 0.35f, .stray = 4, .soft = 4, .fade = down});
-    s.canvas.Wash(Ribbon(fall, [=](float t) { return width * (0.3f + 0.45f * t); }),
-                  {.colour = kWhite, .opacity = 0.9f, .rim = 0, .body = true, .fade = down});
-    for (int i = 0; i < width * 1.2f; ++i) {
-        const float share = s.Any(0, 0.7f);
-        const Point aside = {s.Any(-width, width) * (0.25f + 0.4f * share), 0};
-        s.Line(Path::Line({Along(fall, share) + aside, Along(fall, share + 0.25f) + aside * 1.3f}), 0.9f, 0.5f,
-               kIndigo);
+    const Point ledge = lip + Point{width * 0.9f, drop * 0.2f}, step = lip + Point{-width * 0.2f, drop * 0.46f};
+    const Point pool = lip + Point{width * 0.2f, drop};
+    const Fade down = {lip + Point{0, drop * 0.7f}, pool};
+    s.canvas.Wash(Ribbon(Roughen(s, {lip - Point{0, 8}, ledge, step, pool}, 4),
+                         [=](float t) { return width * (0.4f + 2.2f * std::sqrt(t)); }),
+                  {.colour = kHillInk, .opacity = 0.42f, .mottle = 1.4f, .stray = 4, .soft = 3, .fade = down});
+    float girth = width * 0.3f;
+    for (const auto& [top, bottom] : {std::pair{lip, ledge}, {ledge, step}, {step, pool}}) {
+        const Points leap = Roughen(s, {top - Point{0, 2}, {bottom.x, top.y + width * 1.3f}, bottom}, 1);
+        const auto radius = [=](float t) { return girth * (0.45f + 0.75f * std::sqrt(t)); };
+        s.canvas.Wash(Ribbon(leap, radius),
+                      {.colour = kWhite, .opacity = 0.9f, .rim = 0, .stray = 0.8f, .body = true, .fade = down});
+        for (int i = 0; i < girth * 1.3f; ++i) {
+            const float share = s.Any(0.15f, 0.6f);
+            const Point aside = {s.Any(-0.9f, 0.9f) * radius(share), 0};
+            s.Line(Path::Line({Along(leap, share) + aside, Along(leap, share + 0.35f) + aside * 1.2f}), 0.8f, 0.5f,
+                   kIndigo);
+        }
+        girth *= 1.7f;
     }
-    for (const float side : {-0.6f, 0.9f, 0.1f})
-        Bush(s, lip + Point{side * width, width * 0.6f - side * 4}, width * 2.2f, kPine);
-    s.canvas.Mist({lip.x - width * 3, lip.y + drop * 0.8f, width * 6.5f, drop * 0.34f}, 0.9f, kWhite);
+    s.canvas.Mist({pool.x - width * 4, pool.y - drop * 0.22f, width * 8, drop * 0.36f}, 0.9f, kWhite);
 }
 
 }  // namespace jichuan::art

@@ -287,6 +287,24 @@ void Bush(Scene& s, Point foot, float width, Colour colour) {
     Leaf(s, buds, width * 0.19f, Mix(colour, kGamboge, 0.2f), Mix(colour, kNeedleInk, 0.7f));
 }
 
+void Vine(Scene& s, const Points& course) {
+    const Points stem = Roughen(s, course, 7);
+    s.Line(Path::Line(stem), 1.8f, 0.85f, kNeedleInk);
+    for (size_t i = 0; i < stem.size(); i += 3) {
+        const Point at = s.Near(stem[i], 8, 11);
+        if (i % 18 == 9) {
+            s.Rule(at, at + Point{0, 16});
+            s.Solid(Path::Parse("M0 0C5 0 5 6 3 8C11 12 8 22 0 22C-8 22-11 12-3 8C-5 6-5 0 0 0Z")
+                        .Transformed(Transform::Shift(at + Point{0, 15})),
+                    kGamboge, 0.9f, 1);
+        }
+        const Colour colour = Mix(s.tints.leaf, kNeedleInk, s.Any(0, 0.55f));
+        const float turn = s.Any(120, 240), size = s.Any(9, 14);
+        for (const float lobe : {-52.f, 52.f, 0.f})
+            s.Dab(at + Heading(turn + lobe) * (size * 0.4f), Heading(turn + lobe) * size, size * 0.62f, colour, 0.85f);
+    }
+}
+
 void Tuft(Scene& s, Point foot, float height) {
     const Colour colour = s.Snowy() ? kBark : Mix(s.tints.leaf, kInk, s.Any(0.2f, 0.7f));
     for (int blade = -2; blade <= 2; ++blade) {

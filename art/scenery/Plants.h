@@ -17,6 +17,8 @@ void FarFir(Scene& s, Point foot, float height, float opacity);
 // A belt of trees in the middle distance, standing on the lower edge of `area`.
 void Grove(Scene& s, Rect area, Colour colour, float opacity = 0.6f);
 void Bush(Scene& s, Point foot, float width, Colour colour);
+// A gourd vine trailing along a roof or a fence.
+void Vine(Scene& s, const Points& course);
 void Tuft(Scene& s, Point foot, float height);
 void Flowers(Scene& s, Rect area, int count, Colour colour);
 void Reeds(Scene& s, Point foot, float height, int count);

@@ -165,6 +165,11 @@ void Scene::Figure(std::string_view drawing, Point feet, float figureWidth, cons
     Drawing(drawing).Stand(canvas, feet, figureWidth, selection);
 }
 
+void Scene::Feeling(std::string_view drawing, std::string face, Point feet, float figureWidth) {
+    Figure(drawing, feet, figureWidth, {.without = {"eyes"}});
+    Drawing(drawing).Stand(canvas, feet, figureWidth, {.only = {std::move(face)}});
+}
+
 void Scene::Aloft(std::string_view drawing, Point feet, float figureWidth, float degrees) {
     const Canvas::Scope tilted(canvas);
     canvas.Rotate(degrees, feet);

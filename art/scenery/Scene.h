@@ -82,7 +82,9 @@ public:
     void Solid(std::string_view shape, Colour colour, float opacity = 0.7f, float weight = 1.4f);
     // A drawing standing on its own shadow. A negative width mirrors it.
     void Figure(std::string_view drawing, Point feet, float figureWidth, const Selection& selection = {});
-    // The same without a shadow, for what flies or is carried.
+    // An imp with one of its spare faces, such as "glad", in place of its eyes.
+    void Feeling(std::string_view drawing, std::string face, Point feet, float figureWidth);
+    // A drawing without a shadow, for what flies or is carried.
     void Aloft(std::string_view drawing, Point feet, float figureWidth, float degrees = 0);
 
     // Marks a flame, around which `Nightfall` leaves the picture warm.

@@ -291,7 +291,7 @@ void Room(Scene& s, Rect area, float floor) {
 
     s.canvas.Wash(
         band(floor, area.Bottom() + 20),
-        {.colour = kOchre, .opacity = 0.4f, .mottle = 1.5f, .fade = Fade{{0, floor}, {0, area.Bottom() + 90}}});
+        {.colour = kOchre, .opacity = 0.42f, .mottle = 1.5f, .fade = Fade{{0, floor}, {0, 2 * area.Bottom() - floor}}});
     for (float y = floor, gap = 9; y < area.Bottom(); y += gap, gap *= 1.3f)
         for (float x = area.x - s.Any(0, 90); x < area.Right(); x += 50 + gap * 2) {
             const float slant = (x - area.Centre().x) / area.width * gap * 1.6f;
