@@ -31,7 +31,7 @@ void ReplyDispatch::Act(std::string action, int arg) {
 
     // Journey: a move may be refused
 
-    // Growth: a breakthrough may open its preview instead
+    if (action == "break" && t.growth.breakthrough.PreviewBreak()) return;
 
     if (action == "auto") {
         session.autoPlay = !session.autoPlay;
@@ -45,10 +45,13 @@ void ReplyDispatch::Act(std::string action, int arg) {
     t.station.courier.Call({.op = "act", .action = std::move(action), .arg = arg});
 }
 
-void ReplyDispatch::After(const std::string& action, std::string message, int /*arg*/) {
+void ReplyDispatch::After(const std::string& action, std::string message, int arg) {
     // Guide
 
-    // Growth: plans, breath, breakthrough
+    // Growth: plans
+
+    if (action == "breath") t.growth.breathing.CompleteBreath();
+    if (action == "break") t.growth.CompleteBreak();
 
     // Journey: roaming
 
@@ -69,7 +72,7 @@ void ReplyDispatch::After(const std::string& action, std::string message, int /*
         if (action == noted) sound.Tone(note);
     }
 
-    // Growth: a craft draws and tells its own outcome
+    if (t.craft.FinishCraft(action, arg, message)) return;
 
     if (action == "break" || action == "choose") session.retryAfterStage = -1;
 

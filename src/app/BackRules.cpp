@@ -36,6 +36,7 @@ constexpr BackRule kBackRules[] = {
     {kAnyPage,   [](Trail& t) { if (t.session.h) return false; t.BackTitle(); return true; }},
 
     // Panels and confirmations within a page
+    {kAnyPage,   [](Trail& t) { return t.growth.CloseGrowthOverlay(); }},
 
     // Fights and their ends
 

@@ -28,6 +28,7 @@ const std::initializer_list<PageTick> kPageTicks = {
 void Trail::Frame() {
     // Nothing may act on the side while a write is being checked or a letter written.
     const bool held = session.page == "receipts" || session.page == "helpdesk";
+    if (!held) growth.GrowthTick();
 
     if (ui.WindowChanged() && !engine.input.Editing() && !session.busy) Draw();
     sound.Music(session.h && session.h->fighting);
@@ -49,6 +50,10 @@ void Trail::RunSlowTicks() {
     const double time = engine.clock.Time();
     const std::string& page = session.page;
 
+    if (page == "workshop" && time >= session.nextTick) {
+        session.nextTick = time + 0.5;
+        workshop.WorkshopTick();
+    }
     if ((page == "home" || page == "craft" || page == "map") && time > session.nextTick) {
         session.nextTick = time + 1;
         session.PreviewStationClock();
@@ -60,10 +65,12 @@ void Trail::RunSlowTicks() {
 void Trail::RefreshCounters() {
     home.RefreshVillage();
     ui.RefreshSignals();
+    if (session.page == "craft") return craft.RefreshCraft();
     cards.RefreshCards();
 }
 
 void Trail::OnPause() {
+    growth.breathing.CancelBreath();
     if (session.page == "identity") {
         station.identity.ClearIdentity();
         Draw();

@@ -117,6 +117,7 @@ void Home::Visit(std::string_view dest) {
     if (dest == "camp") {
         trail.cards.InspectAction(Rules::Options(*session.h, "home", session.Now())[2], Art::Lodge);
     } else if (dest == "potion" || dest == "artisan") {
+        trail.workshop.PresetBench(dest == "artisan" ? Workshop::kGrindstone : Workshop::kStove);
         shell.Go("workshop");
     } else {
         shell.Go(std::string(dest == "garden" ? "craft" : dest));

@@ -9,6 +9,7 @@ void Trail::ChangeRoute(std::string target) {
     dialogs.Close();
 
     // Growth
+    growth.ResetGrowth();
 
     // Journey
 
@@ -70,6 +71,8 @@ void Trail::ResetRoutes() {
     home.SignOut();
 
     // Growth
+    growth.ResetGrowth();
+    cultivation.SignOut();
 
     // Journey
 

@@ -80,6 +80,7 @@ void ReplyDispatch::Holding() {
     session.MentorVisible = false;
 
     // Growth
+    t.growth.ResetGrowth();
 
     // Community
 
@@ -96,6 +97,7 @@ void ReplyDispatch::Failed(const Request& request, const Reply* reply) {
     if (const auto failed = OperationOf(request).failed) failed(t, request, reply);
 
     // Growth
+    t.growth.breathing.CancelBreath();
 }
 
 bool ReplyDispatch::ShowFailure(const Request& request, const Reply* reply, const std::string& issue) {

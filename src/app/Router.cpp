@@ -41,6 +41,10 @@ constexpr Page kPages[] = {
     {"quest",     Layout::Sheet, [](Trail& t) { t.activities.QuestPage(); }},
 
     // Cultivation
+    {"growth",    Layout::Sheet, [](Trail& t) { t.growth.GrowthPage(); }},
+    {"cultivate", Layout::Sheet, [](Trail& t) { t.cultivation.Cultivation(); }},
+    {"craft",     Layout::Sheet, [](Trail& t) { t.craft.CraftPage(); }},
+    {"workshop",  Layout::Sheet, [](Trail& t) { t.workshop.WorkshopPage(); }},
 
     // Shops
 
@@ -170,6 +174,7 @@ void Trail::DrawPage() {
 
 // Lowest first.
 void Trail::DrawOverlays() {
+    growth.DrawGrowthOverlay();
     dialogs.DrawPrompt();
 }
 
@@ -204,6 +209,10 @@ void Trail::SendEntryRequest() {
 }
 
 void Trail::HubOpen(std::string key) {
+    if (key == "manual") return cultivation.ShowCultivationTab(CultivationTab::Manuals);
+    if (key == "spell") return cultivation.ShowCultivationTab(CultivationTab::Spells);
+    if (key == "temper") return cultivation.ShowCultivationTab(CultivationTab::Tempering);
+    if (key == "relic") return cultivation.ShowCultivationTab(CultivationTab::Relics);
     Go(std::move(key));
 }
 

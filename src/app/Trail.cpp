@@ -30,6 +30,8 @@ Trail::~Trail() {
 // Where a part needs one that is declared after it, it is handed a callback here.
 void Trail::ConnectParts() {
     // Growth
+    cards.BindBreath = [this](Picture& button) { growth.breathing.BindBreath(button); };
+    growth.breakthrough.showDew = context.Link("bag");
 
     // Journey
 
@@ -41,6 +43,7 @@ void Trail::ConnectParts() {
 }
 
 void Trail::Ask(std::string title, std::string body, std::string yes, int art, Action action) {
+    growth.breathing.CancelBreath();
     dialogs.Open({std::move(title), std::move(body), std::move(yes), art, std::move(action)});
     Draw();
 }

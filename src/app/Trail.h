@@ -11,6 +11,9 @@
 #include "ui/OptionCards.h"
 
 // Growth
+#include "features/growth/craft/Craft.h"
+#include "features/growth/craft/Workshop.h"
+#include "features/growth/cultivation/Growth.h"
 
 // Journey
 
@@ -72,6 +75,10 @@ public:
     const Feature feature{context, station.courier};
 
     // Growth
+    CultivationPage cultivation{context};
+    Growth growth{context, cultivation};
+    Workshop workshop{context};
+    Craft craft{context, workshop};
 
     // Journey
 
