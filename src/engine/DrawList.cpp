@@ -60,7 +60,9 @@ void DrawList::PushClip(const Transform& toScreen, Vec2 size, float cornerRadius
         {size.x - radius, size.y - radius}, {radius, size.y - radius}, {radius, radius}, {size.x - radius, radius}};
     for (int i = 0; i < 4 * steps; ++i) {
         const float angle = std::numbers::pi_v<float> / 2 * i / steps;
-        const Vec2 outward{std::cos(angle), std::sin(angle)};
+        Vec2 outward{std::cos(angle), std::sin(angle)};
+        // The four sides must be exactly straight, or a picture that lies along one is cut into slivers.
+        if (i % steps == 0) outward = {std::round(outward.x), std::round(outward.y)};
         const Vec2 along = toScreen.yAxis * outward.x - toScreen.xAxis * outward.y;
         edges.push_back({toScreen.Apply(centers[i / steps] + outward * radius), Vec2{-along.y, along.x} * handedness});
     }
