@@ -14,7 +14,7 @@ constexpr float kPixelsPerUnit = 1.25f;
 
 void Heavens(Scene& s) {
     s.canvas.Fill();
-    for (const float x : {100.f, 900.f, 1650.f}) s.canvas.Mist({x - 300, 30, 1000, 260}, 0.16f, kPeach);
+    for (const float x : {100.f, 900.f, 1650.f}) s.canvas.Mist({x - 300, 30, 1000, 260}, 0.11f, kPeach);
 }
 
 void Ridge(Scene& s) {
@@ -26,14 +26,14 @@ void Ridge(Scene& s) {
 
 // The upper signs hang on small buildings that look down from their cliffs.
 void Heights(Scene& s) {
-    for (const Point top : {Point{126, 156}, {405, 176}, {850, 158}, {1316, 172}, {1570, 166}, {1812, 180}}) {
+    for (const Point top : {Point{126, 156}, {405, 176}, {850, 146}, {1316, 162}, {1570, 166}, {1812, 180}}) {
         Bluff(s, top, 116, 340 - top.y, 0.72f);
         Grove(s, {top.x - 62, top.y - 40, 124, 38}, s.tints.leaf, 0.6f);
     }
     House(s, {122, 154}, 62, {.front = Front::Cloth});
     Gate(s, {405, 178}, 66);
-    Pavilion(s, {850, 156}, 48);
-    Pagoda(s, {1316, 170}, 38, 3);
+    Pavilion(s, {850, 144}, 46);
+    Pagoda(s, {1316, 160}, 36, 3);
     House(s, {1564, 164}, 60, {.roofing = Roofing::Thatch, .front = Front::Kitchen});
     House(s, {1818, 178}, -64, {.front = Front::Shop});
     Mountain(s, {2075, 400}, 400, 330, 0.9f);
@@ -72,8 +72,8 @@ void Market(Scene& s) {
     Fowl(s, {700, 490}, 20, true);
     Fowl(s, {716, 512}, -17, true);
     ArchBridge(s, {704, 612}, 220);
-    Basket(s, {410, 668}, 40, kPersimmon);
-    Jar(s, {452, 664}, 32, kIndigo);
+    Basket(s, {250, 662}, 40, kPersimmon);
+    Jar(s, {290, 658}, 32, kIndigo);
     Bush(s, {24, 700}, 130, s.tints.leaf);
     Reeds(s, {630, 690}, 70, 6);
     Flowers(s, {120, 670, 460, 40}, 9, kPeach);
@@ -81,12 +81,18 @@ void Market(Scene& s) {
 
 void Lodge(Scene& s) {
     Bamboo(s, {1215, 350}, 215, 6, 0.85f);
-    Pine(s, {935, 390}, 270, -0.06f);
+    Pine(s, {762, 372}, 190, 0.08f);
+    Bamboo(s, {925, 380}, 190, 4, 0.85f);
     GardenWall(s, {868, 424}, {945, 432}, 44);
 
     House(s, {838, 352}, 104, {.roofing = Roofing::Thatch});
-    House(s, {1052, 440}, 215, {.upstairs = true, .lanterns = true});
+    Tree(s, {1200, 400}, 190, Crown::Blossom, 0.1f);
+    House(s, {1052, 440}, 215, {.upstairs = true, .lanterns = true, .lit = true});
+    Vine(s, {{944, 440}, {938, 380}, {950, 342}, {1000, 340}});
     House(s, {1305, 358}, 135, {.roofing = Roofing::Thatch, .front = Front::Kitchen, .lanterns = true});
+    Smoke(s, {1360, 256}, 60);
+    Jar(s, {1140, 462}, 26, kIndigo);
+    Jar(s, {1164, 466}, 20);
     Willow(s, {762, 545}, 190, -0.1f);
     LampPost(s, {822, 470}, 92);
     House(s, {850, 546}, 76, {.roofing = Roofing::Thatch});
@@ -101,7 +107,8 @@ void Lodge(Scene& s) {
     Bush(s, {800, 700}, 90, s.tints.leaf);
     Rocks(s, {850, 696}, 70);
     Bush(s, {1420, 706}, 120, s.tints.leaf);
-    Flowers(s, {920, 672, 520, 40}, 10, kGamboge);
+    Flowers(s, {900, 655, 520, 40}, 12, kGamboge);
+    Flowers(s, {900, 470, 70, 40}, 5, kVermilion);
 }
 
 void MillYard(Scene& s) {
@@ -153,7 +160,7 @@ Rig VillageRig() {
     rig.parts.push_back(Layer("wheel", "wheel", Rect{kHub.x, kHub.y, 0, 0}.Grown(kWheelRadius + 6),
                               [](Scene& s) { MillWheel(s, kHub, kWheelRadius); }));
     rig.parts.push_back(Layer("clouds", "cloud", {560, 160, 1480, 80}, [](Scene& s) {
-        for (const Point centre : {Point{690, 190}, {1440, 200}, {1950, 196}}) Cloud(s, centre, 92);
+        for (const Point centre : {Point{640, 170}, {1440, 200}, {1950, 196}}) Cloud(s, centre, 92);
     }));
     rig.clips = {{"idle",
                   kLoop,

@@ -126,7 +126,7 @@ void DoorFront(Scene& s, const HouseStyle& style) {
 }
 
 void OpenFront(Scene& s, const HouseStyle& style) {
-    s.Solid("M-47 0V-38H47V0Z", kIndoors, 0.62f, 1);
+    s.Solid("M-47 0V-42H47V0Z", kIndoors, 0.62f, 1);
     s.canvas.Glow({0, -16}, 40, kLamplight, 0.65f);
     if (style.lit) s.Light({0, -16}, 58);
     if (style.front == Front::Cloth) {
@@ -145,16 +145,24 @@ void OpenFront(Scene& s, const HouseStyle& style) {
     }
 }
 
-void Storey(Scene& s, const HouseStyle& style) {
+// Lattice windows from post to post, under a name board.
+void Gallery(Scene& s, bool lit) {
+    for (const float x : {-44.f, -30.f, 17.f, 31.f}) Window(s, {x, -33, 13, 21}, lit);
+    s.Solid(Path::Ellipse({0, -16}, 10, 10), lit ? kLamplight : kStraw, 0.8f, 1.5f);
+    s.Line("M-9-20H9M-9-12H9M-4-25V-7M4-25V-7", 0.7f, 0.8f, kUmber);
+    s.Solid("M-13-28V-37H13V-28Z", kPine, 0.95f, 1);
+    s.Line("M-9-34v3h7v-3M-5.5-35.5V-31M3-35h6v2h-6l-1 3M5-32h4v2h-4z", 0.9f, 0.95f, kGamboge);
+}
+
+void Walls(Scene& s, bool lit) {
     s.Solid("M50 0L72-10V-52L61-72L50-42Z", Mix(kPlaster, kUmber, 0.25f), 0.7f, 1.2f);
     s.Line("M50-40L72-49M61-45V-70", 1.4f, 0.8f, kUmber);
-    s.Solid("M57-20V-32L66-36V-24Z", style.lit ? kLamplight : kIndoors, 0.7f, 0.9f);
+    s.Solid("M57-20V-32L66-36V-24Z", lit ? kLamplight : kIndoors, 0.7f, 0.9f);
     s.Solid("M-50 0V-44H50V0Z", kPlaster, 0.7f, 1.2f);
     s.Blot({s.Any(-30, 30), -5}, 22, 5, kOchre, 0.3f);
     s.Line("M-46-8h9m-5 3h10m-13 3h8M28-9h10m-6 3h12", 0.6f, 0.5f, kUmber);
-    style.front == Front::Door ? DoorFront(s, style) : OpenFront(s, style);
     for (const float x : {-49.f, 49.f}) s.Pole({x, 0}, {x, -44}, 3.2f);
-    s.Tint("M-50-44H50V-35H-50Z", kInk, 0.25f);
+    s.Tint("M-50-44H50V-34H-50Z", kUmber, 0.4f);
 }
 
 void Railing(Scene& s, float half, float floor, Colour colour) {
@@ -170,10 +178,12 @@ void House(Scene& s, Point foot, float width, const HouseStyle& style) {
     s.Blot({14, 5}, 76, 8, kSlate, 0.25f);
     Masonry(s, Path::Parse("M-55 7V-1L-48-3L76-13V-5L54 7Z"), 4);
     s.Solid("M-15 10V5H15V10Z", kStone, 0.5f, 1);
-    Storey(s, style);
+    Walls(s, style.lit);
+    style.front == Front::Door ? DoorFront(s, style) : OpenFront(s, style);
     if (style.upstairs) {
         s.canvas.Translate(0, -50);
-        Storey(s, {.lit = style.lit});
+        Walls(s, style.lit);
+        Gallery(s, style.lit);
         TileRoof(s, {{-51, -2}, {52, -2}, {-64, 11}, {60, 11}, 4});
         Railing(s, 50, -3, kVermilion);
     }
