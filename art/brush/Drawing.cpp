@@ -52,12 +52,18 @@ struct Style {
     bool Is(const std::string& name) const { return classes.find(' ' + name + ' ') != std::string::npos; }
 };
 
+// Mineral and plant colours are quieter than a screen's, and the landscapes are painted in those.
+Colour Earthen(Colour colour) {
+    const float light = 0.3f * colour.r + 0.59f * colour.g + 0.11f * colour.b;
+    return Mix(colour, {std::min(1.f, 1.04f * light), light, 0.9f * light}, 0.15f);
+}
+
 void ReadColour(pugi::xml_attribute attribute, std::optional<Colour>& colour) {
     const std::string text = attribute.value();
     if (text == "none") {
         colour.reset();
     } else if (text.size() == 7 && text[0] == '#') {
-        colour = Hex(std::stoul(text.substr(1), nullptr, 16));
+        colour = Earthen(Hex(std::stoul(text.substr(1), nullptr, 16)));
     } else if (attribute) {
         throw std::runtime_error("\"" + text + "\" is not a colour of the form #rrggbb");
     }
@@ -90,9 +96,8 @@ Pigment PigmentOf(const Style& style, Rect bounds) {
     const Colour colour = *style.fill;
     if (style.Is("soft")) return {.colour = colour, .opacity = style.opacity, .stray = 2 * stray, .soft = 0.3f * girth};
     if (style.Is("flat")) return {.colour = colour, .opacity = style.opacity, .rim = 0, .mottle = 0.1f, .stray = 0};
-    if (style.Is("glaze") || style.opacity < 1)
-        return {.colour = colour, .opacity = style.opacity, .stray = 1.5f * stray};
-    return {.colour = colour, .opacity = 0.88f, .mottle = 0.95f, .stray = stray, .shade = 0.8f, .body = true};
+    if (style.opacity < 1) return {.colour = colour, .opacity = style.opacity, .stray = 1.5f * stray};
+    return {.colour = colour, .opacity = 0.87f, .mottle = 1.15f, .stray = stray, .shade = 0.8f, .body = true};
 }
 
 Brush BrushOf(const Style& style) {

@@ -57,22 +57,23 @@ void AddPuppet(Catalogue& catalogue, const std::string& name, Rig (*puppet)(floa
         {name, "Stage/" + name, [puppet](const std::filesystem::path& folder) { puppet(1.25f).Save(folder); }});
 }
 
-// A loaded brush dragged to and fro: solid under the caption, breaking into streaks at the ends.
+// A loaded brush dragged out to both sides: solid under the caption, breaking into streaks at the ends.
 void PaintButton(Canvas& canvas) {
-    constexpr Colour kSeal = Hex(0xbb4631);
-    canvas.Wash(
-        Path::Parse(
-            "M62 156C240 138 760 146 958 150C984 210 976 300 950 358C700 372 280 368 70 362C40 300 40 210 62 156Z"),
-        {.colour = kSeal, .opacity = 1, .rim = 0.35f, .mottle = 0.4f, .stray = 4, .body = true});
-    for (int row = 0; row < 7; ++row) {
-        const float y = 158 + 32.5f * row, inset = 3.5f * (row - 3) * (row - 3);
+    constexpr Colour kSeal = Hex(0xb94833);
+    constexpr int kPasses = 15;
+    for (int pass = 0; pass < kPasses; ++pass) {
+        const float across = 2.f * pass / (kPasses - 1) - 1, y = 256 + 106 * across;
         for (float side : {-1.f, 1.f}) {
-            const float reach = 486 - inset + canvas.random.Around(12);
+            const float reach = 486 - 44 * across * across - 12 * side * across + canvas.random.Around(12);
             canvas.Stroke(
-                Path::Curve({{512 - side * 120, y + 2}, {512 + side * 220, y - 2}, {512 + side * reach, y + side * 2}}),
-                {.colour = kSeal, .width = 42, .opacity = 0.8f, .dry = 0.55f, .taper = Taper::None, .wobble = 0.3f});
+                Path::Curve({{512, y}, {512 + side * 260, y - side * 3}, {512 + side * reach, y - 6 * across}}),
+                {.colour = kSeal, .width = 30, .dry = 0.5f, .taper = Taper::Both, .wobble = 0.5f});
         }
     }
+    canvas.Wash(
+        Path::Parse(
+            "M96 150C260 138 760 136 940 146C984 190 966 310 916 362C700 374 280 376 84 366C40 320 52 200 96 150Z"),
+        {.colour = kSeal, .opacity = 1, .rim = 0, .mottle = 0.3f, .stray = 3, .soft = 5, .body = true});
 }
 
 }  // namespace
