@@ -16,6 +16,9 @@ Feature ReceiptsFeature();
 Feature TripsFeature();
 
 // Community: players, guilds, chat
+Feature PlayersFeature();
+Feature GuildHallFeature();
+Feature ChatFeature();
 
 // Community: mail, help desk
 
@@ -46,6 +49,9 @@ const std::vector<Feature>& Features() {
         TripsFeature(),
 
         // Community: players, guilds, chat
+        PlayersFeature(),
+        GuildHallFeature(),
+        ChatFeature(),
 
         // Community: mail, help desk
 

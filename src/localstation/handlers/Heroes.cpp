@@ -36,7 +36,7 @@ std::string RunHero(Errand& errand) {
 }  // namespace
 
 Feature HeroesFeature() {
-    return {.operations = {{"act", HandleAct}, {"sync", HandleSync}, {"channels"}},
+    return {.operations = {{"act", HandleAct}, {"sync", HandleSync}},
             .commands = {{"hero",
                           "Print a hero as JSON",
                           {{"NAME", "The account"}, {"--set", "JSON fields to merge into the hero first"}},
