@@ -69,7 +69,7 @@ void Fireside(Scene& s) {
     for (const float x : {230.f, 275.f}) Garland(s, {x, 88}, 170, x < 250 ? kVermilion : kGamboge);
     Firewood(s, {110, 860}, 160);
     Stove(s, {625, 960}, 270);
-    s.Nightfall(Hex(0x74708c), 1.1f);
+    s.Nightfall(Hex(0x7c84a8), 0.95f);
 }
 
 void MountainRoad(Scene& s) {

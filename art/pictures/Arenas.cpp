@@ -19,7 +19,7 @@ void ThunderRing(Scene& s) {
     Mountain(s, {650, 360}, 340, 210, 0.7f);
     Lightning(s, {400, 90}, {340, 270});
     Lightning(s, {560, 80}, {590, 170});
-    for (const Point centre : {Point{230, 70}, {560, 66}, {400, 92}}) Cloud(s, centre, 190, Hex(0xb9b8c8));
+    for (const Point centre : {Point{230, 70}, {560, 66}, {400, 92}}) Cloud(s, centre, 190, Hex(0x8f94ac));
     Ring(s, kJade);
     Drum(s, {360, 366}, 78);
     Tree(s, {30, 385}, 220, Crown::Blossom, 0.15f);
@@ -35,8 +35,8 @@ void RainRing(Scene& s) {
     Water(s, {0, 300, 720, 220}, 0.6f);
     Lotuses(s, {0, 322, 250, 56}, 14, 27);
     Lotuses(s, {480, 322, 250, 56}, 14, 27);
+    Boat(s, {362, 346}, 130);
     Paving(s, {360, 418}, 345, 54);
-    Umbrella(s, {355, 340}, 84, 14, kVermilion);
     Willow(s, {-10, 400}, 340, 0.18f);
     Lotuses(s, {660, 455, 70, 30}, 4, 32);
     Rain(s, 260);
@@ -44,16 +44,16 @@ void RainRing(Scene& s) {
 
 void WindRing(Scene& s) {
     Sky(s, kPersimmon, 0.3f, 280);
-    Sun(s, {250, 150}, 40);
+    Sun(s, {400, 170}, 34);
     FarRange(s, {-20, 190, 500, 140}, 0.34f);
     Mountain(s, {560, 360}, 440, 270, 0.85f);
     Grove(s, {0, 290, 720, 52}, kPersimmon, 0.6f);
     Ring(s, kVermilion);
-    Haystack(s, {360, 362}, 56);
+    Drum(s, {360, 366}, 60);
     Tree(s, {30, 385}, 310, Crown::Maple, 0.3f);
     Reeds(s, {680, 390}, 130, 10);
-    Gust(s, {470, 120}, 260);
-    Gust(s, {400, 250}, 200);
+    Gust(s, {480, 70}, 240);
+    Gust(s, {420, 232}, 150);
     Drift(s, {120, 60, 600, 320}, 70, kVermilion);
 }
 

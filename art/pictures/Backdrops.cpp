@@ -68,7 +68,7 @@ void Home(Scene& s) {
     Sail(s, {400, 1190}, 40);
     Bamboo(s, {700, 640}, 560, 3);
     s.canvas.Mist({560, 440, 300, 400}, 1);
-    Bough(s, {-20, 120}, 220, 100, Crown::Blossom);
+    Bough(s, {-30, 20}, 170, 105, Crown::Blossom);
     s.canvas.Fill(kPaper, 0.62f);
 }
 

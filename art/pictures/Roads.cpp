@@ -9,13 +9,16 @@ void SpringBrook(Scene& s) {
     Sky(s, kPeach, 0.2f, 200);
     FarRange(s, {150, 80, 420, 150});
     Mountain(s, {560, 280}, 440, 245, 0.85f);
-    Mountain(s, {130, 270}, 340, 170, 0.55f);
+    Mountain(s, {190, 270}, 340, 140, 0.3f);
     Waterfall(s, {520, 130}, 7, 110);
     Geese(s, {280, 62}, 5, 6);
     Grove(s, {0, 228, 720, 44}, s.tints.leaf, 0.45f);
     Ground(s, {{-20, 268}, {200, 262}, {440, 272}, {740, 258}});
     Stream(s, {{480, 272}, {400, 288}, {420, 310}, {560, 325}, {760, 322}}, 22, 75);
+    Bush(s, {500, 280}, 50, s.tints.leaf);
+    Rocks(s, {476, 278}, 26);
     ArchBridge(s, {405, 304}, 116);
+    Fowl(s, {520, 324}, 14, true);
     House(s, {232, 282}, 62, {.roofing = Roofing::Thatch});
     Tree(s, {305, 280}, 80, Crown::Blossom);
     Road(s, {{-30, 385}, {180, 398}, {450, 402}, {750, 396}}, 260, 290);
@@ -34,12 +37,12 @@ void SummerShore(Scene& s) {
     Cloud(s, {430, 72}, 110);
     Cloud(s, {310, 150}, 70);
     Water(s, {0, 212, 720, 140}, 0.5f);
-    Sail(s, {470, 226}, 34);
-    Sail(s, {520, 218}, 22);
+    Sail(s, {370, 228}, 34);
+    Sail(s, {420, 218}, 22);
     Shore(s, {{-40, 236}, {120, 228}, {280, 244}, {190, 262}, {-40, 270}});
     Grove(s, {0, 190, 150, 56}, s.tints.leaf, 0.7f);
     Pavilion(s, {190, 246}, 62);
-    Boat(s, {385, 278}, 105);
+    Boat(s, {385, 290}, 105);
     Lotuses(s, {10, 292, 280, 42}, 17, 21);
     Lotuses(s, {480, 296, 130, 34}, 7, 19);
     Ground(s, {{-20, 338}, {220, 340}, {480, 332}, {740, 312}});
@@ -51,13 +54,14 @@ void SummerShore(Scene& s) {
 
 void AutumnRidge(Scene& s) {
     Sky(s, kGamboge, 0.26f, 230);
-    Sun(s, {420, 100}, 27);
-    FarRange(s, {260, 120, 480, 140}, 0.34f);
+    Sun(s, {385, 72}, 25);
+    FarRange(s, {300, 140, 440, 120}, 0.34f);
     Mountain(s, {170, 300}, 460, 270, 0.9f);
     Mountain(s, {620, 300}, 320, 165, 0.6f);
     Pagoda(s, {392, 262}, 30, 5);
     Geese(s, {470, 62}, 7, 6);
     Hill(s, {410, 335}, 380, 78);
+    Grove(s, {340, 240, 110, 32}, kPersimmon, 0.75f);
     Grove(s, {0, 262, 330, 56}, kPersimmon, 0.65f);
     Grove(s, {470, 270, 250, 46}, kVermilion, 0.5f);
     Ground(s, {{-20, 300}, {200, 318}, {480, 322}, {740, 304}});

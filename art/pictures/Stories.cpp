@@ -90,7 +90,8 @@ void SmallStove(Scene& s) {
     Pine(s, {660, 370}, 290, -0.14f);
     House(s, {260, 380}, 300, {.roofing = Roofing::Thatch, .front = Front::Kitchen, .lanterns = true, .lit = true});
     Fence(s, {490, 372}, {730, 384}, 40);
-    s.Nightfall();
+    s.Light({260, 300}, 190);
+    s.Nightfall(kMidnight, 0.7f);
     Moon(s, {90, 70}, 26);
     s.Feeling("ali", "calm", {210, 446}, 165);
     Stool(s, {420, 440}, 62);
