@@ -54,6 +54,7 @@ void ReplyDispatch::After(const std::string& action, std::string message, int ar
     if (action == "break") t.growth.CompleteBreak();
 
     // Journey: roaming
+    if (action == "roamChoose" || action == "roamCancel") t.roaming.DropAnswer();
 
     if (action == "move") return AfterMove(message);
     if (action == "retreat") {

@@ -27,16 +27,20 @@ constexpr BackRule kBackRules[] = {
     // Pages with steps of their own
     {"updates",  [](Trail& t) { t.station.networkCheck.LeaveUpdates(); return true; }},
     {"receipts", [](Trail& t) { t.station.receipts.PostBack(); return true; }},
+    {"beyond",   [](Trail& t) { return t.beyond.BeyondBack(); }},
+    {"trial",    [](Trail& t) { return t.trial.TrialBack(); }},
 
     // Pages that need no sign-in
     {"identity", [](Trail& t) { t.station.identity.IdentityBack(); return true; }},
     {"notice",   [](Trail& t) { t.station.bulletin.CloseNotice(); return true; }},
+    {"origin",   [](Trail& t) { t.origin.BackOrigin(); return true; }},
     {"title",    [](Trail& t) { t.engine.Quit(); return true; }},
     {"register", [](Trail& t) { t.station.entrance.RegisterBack(); return true; }},
     {kAnyPage,   [](Trail& t) { if (t.session.h) return false; t.BackTitle(); return true; }},
 
     // Panels and confirmations within a page
     {kAnyPage,   [](Trail& t) { return t.growth.CloseGrowthOverlay(); }},
+    {"roam",     [](Trail& t) { return t.roaming.RoamBack(); }},
 
     // Fights and their ends
 

@@ -16,6 +16,8 @@ const std::initializer_list<PageTick> kPageTicks = {
     // Growth
 
     // Journey
+    {"beyond", [](Trail& t) { t.beyond.BeyondTick(); }},
+    {"trial",  [](Trail& t) { t.trial.TrialTick(); }},
 
     // Community
 
@@ -29,9 +31,10 @@ void Trail::Frame() {
     // Nothing may act on the side while a write is being checked or a letter written.
     const bool held = session.page == "receipts" || session.page == "helpdesk";
     if (!held) growth.GrowthTick();
+    if (!held) trailbook.TrailbookTick();
 
     if (ui.WindowChanged() && !engine.input.Editing() && !session.busy) Draw();
-    sound.Music(session.h && session.h->fighting);
+    if (!origin.PrologueBusy()) sound.Music(session.h && session.h->fighting);
 
     if (held || session.busy || !session.h || PromptOpen()) return;
     if (!RunPageTick()) RunSlowTicks();
@@ -50,9 +53,9 @@ void Trail::RunSlowTicks() {
     const double time = engine.clock.Time();
     const std::string& page = session.page;
 
-    if (page == "workshop" && time >= session.nextTick) {
+    if ((page == "roam" || page == "workshop") && time >= session.nextTick) {
         session.nextTick = time + 0.5;
-        workshop.WorkshopTick();
+        page == "roam" ? roaming.RoamTick() : workshop.WorkshopTick();
     }
     if ((page == "home" || page == "craft" || page == "map") && time > session.nextTick) {
         session.nextTick = time + 1;
@@ -71,6 +74,7 @@ void Trail::RefreshCounters() {
 
 void Trail::OnPause() {
     growth.breathing.CancelBreath();
+    origin.SetSuspended(true);
     if (session.page == "identity") {
         station.identity.ClearIdentity();
         Draw();
@@ -79,6 +83,7 @@ void Trail::OnPause() {
 
 // Much may have happened meanwhile, so the page is fetched again.
 void Trail::OnResume() {
+    origin.SetSuspended(false);
     const std::string page = session.page;
     if (!session.InStation() || session.busy || page == "receipts") return;
     if (page == "identity") return station.identity.RequestIdentity("list");

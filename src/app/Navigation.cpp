@@ -12,6 +12,7 @@ void Trail::ChangeRoute(std::string target) {
     growth.ResetGrowth();
 
     // Journey
+    if (leaving == "roam") roaming.DropAnswer();
 
     // Community
 
@@ -35,6 +36,7 @@ void Trail::RootPage(std::string target) {
         home.Recentre();
         return;
     }
+    if (target == "roam" && session.h) roaming.OpenRoaming();  // which a move along the back stack would not
     routes.Clear();
     GoReturning(std::move(target));
 }
@@ -75,6 +77,7 @@ void Trail::ResetRoutes() {
     cultivation.SignOut();
 
     // Journey
+    trailbook.ResetTrailbook();
 
     // Community
 

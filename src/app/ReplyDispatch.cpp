@@ -145,8 +145,8 @@ void ReplyDispatch::SignedIn(bool) {
     // Guide
 }
 
-void ReplyDispatch::Arrive(bool, const std::string& message) {
-    // Journey: a new account begins with the story
+void ReplyDispatch::Arrive(bool newAccount, const std::string& message) {
+    if (newAccount) return t.origin.OpenOrigin("home");
 
     shell.Go(Rules::Pending(*session.h) ? "map" : "home");
     if (!session.MentorVisible) shell.Tell(message);

@@ -51,6 +51,14 @@ constexpr Page kPages[] = {
     // The road
 
     // Beyond the road
+    {"origin",    Layout::Bare,  [](Trail& t) { t.origin.OriginPage(); }},
+    {"beyond",    Layout::Bare,  [](Trail& t) { t.beyond.BeyondPage(); },
+                                 [](Trail& t, bool fresh) { if (fresh) t.beyond.OpenBeyond(); return true; }},
+    {"trial",     Layout::Bare,  [](Trail& t) { t.trial.TrialPage(); },
+                                 [](Trail& t, bool fresh) { if (fresh) t.trial.OpenTrial(); return true; }},
+    {"roam",      Layout::Plain, [](Trail& t) { t.roaming.RoamingPage(); },
+                                 [](Trail& t, bool fresh) { if (fresh && !t.session.returning) t.roaming.OpenRoaming(); return true; }},
+    {"trailbook", Layout::Sheet, [](Trail& t) { t.trailbook.TrailbookPage(); }},
 
     // Community
 
@@ -115,10 +123,12 @@ std::vector<std::string> Trail::PageKeys() {
 }
 
 bool Trail::PublicPage(std::string_view target) const {
+    if (target == "origin") return origin.IsPublic();
     return OneOf(target, {"title", "login", "register", "updates", "notice", "identity"});
 }
 
 bool Trail::NeedsDetail(std::string_view target) const {
+    if (target == "trial") return trial.ShowsRanking();
     if (target == "kettle") return session.HasKettle();
     if (target == "relay") return session.net->linked;
     return OneOf(target, {"journey", "calendar", "parcel", "arena", "festival", "events", "league", "party",

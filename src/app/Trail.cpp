@@ -34,6 +34,7 @@ void Trail::ConnectParts() {
     growth.breakthrough.showDew = context.Link("bag");
 
     // Journey
+    station.hooks.openOrigin = [this] { origin.OpenOrigin("title"); };
 
     // Community
 

@@ -16,6 +16,11 @@
 #include "features/growth/cultivation/Growth.h"
 
 // Journey
+#include "features/journey/beyond/Beyond.h"
+#include "features/journey/origin/Origin.h"
+#include "features/journey/roaming/Roaming.h"
+#include "features/journey/trailbook/Trailbook.h"
+#include "features/journey/trial/Trial.h"
 
 // Community
 
@@ -81,6 +86,11 @@ public:
     Craft craft{context, workshop};
 
     // Journey
+    Beyond beyond{context};
+    Trial trial{context};
+    Roaming roaming{context};
+    Trailbook trailbook{feature};
+    Origin origin{context};
 
     // Community
 

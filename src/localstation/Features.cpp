@@ -13,6 +13,8 @@ Feature ReceiptsFeature();
 // Growth
 
 // Journey
+Feature TrailbookFeature();
+Feature TrialFeature();
 Feature TripsFeature();
 
 // Community: players, guilds, chat
@@ -46,6 +48,8 @@ const std::vector<Feature>& Features() {
         // Growth
 
         // Journey
+        TrailbookFeature(),
+        TrialFeature(),
         TripsFeature(),
 
         // Community: players, guilds, chat

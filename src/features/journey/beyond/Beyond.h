@@ -23,6 +23,10 @@ public:
     std::function<void()> Depart;  // plans a trip along the trail
 
 private:
+    static constexpr int kLampStars = 3;
+    static constexpr int kAllAreas = -1;
+
+    bool Arrive();
     void ShowLamp(int node);
     void ShowBook();
     void ShowIndex();
@@ -31,6 +35,7 @@ private:
     void Swiped(int area, float dx);
     void SweepPrompt(const Choice& sweep);
     void AskEtch(const BeyondEtch& etch);
+    bool AllLit() const;
     int Lit() const;
     int LitIn(int area) const;
     int NextLampIn(int area) const;
@@ -44,9 +49,11 @@ private:
     void DrawLampMark(int node);
     void DrawDetail(const BeyondNode& shown);
     void DrawButtons(const BeyondNode& shown);
+    void DrawMainButton(const BeyondNode& shown);
 
     void BeyondProgress();
     void DrawIndexArea(int area, float top);
+    void DrawIndexCell(int node, float x, float y);
     void BeyondEtching();
     void DrawEtchRow(int area, float top);
     void BeyondEpilogue();

@@ -107,6 +107,10 @@ std::string BeyondRule(const Hero& h, int node) {
     return Rules::BeyondInfo(h, node).rule;
 }
 
+std::string Strength(std::string_view side, int hp, int attack) {
+    return fmt::format("{}  气血 {}  攻势 {}", side, hp, attack);
+}
+
 void BeyondLamp(Kit& ui, int area, float x, float y, float w) {
     ui.Raw(ui.Paint("lamps"), x, y, w, w, AtlasRegion(area));
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 // The names, tales and pictures of the lamp trail, for every page that shows one of its lamps or foes.
 namespace jichuan {
@@ -22,6 +23,8 @@ std::string BeyondName(int node);
 std::string BeyondStory(const Hero& h, int node);
 std::string BeyondFoe(int node, int enemy);
 std::string BeyondRule(const Hero& h, int node);
+// One side of a coming fight: its name, health and attack.
+std::string Strength(std::string_view side, int hp, int attack);
 
 void BeyondLamp(Kit& ui, int area, float x, float y, float w);
 void BeyondLandscape(Kit& ui, int region, float x, float y, float w, float h);

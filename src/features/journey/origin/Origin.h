@@ -24,6 +24,8 @@ public:
 private:
     enum class OriginMode { Pages, Film, End, Road };
 
+    void Begin(OriginMode mode);
+    void Open(OriginMode mode, std::string next);
     void Show(OriginMode mode);
     void LeaveOrigin();
     void ReplayPrologue();
