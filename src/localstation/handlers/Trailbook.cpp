@@ -11,8 +11,8 @@
 namespace jichuan::localstation {
 namespace {
 
-constexpr int kDaysAway = 7;     // that open a return period
-constexpr int kReturnDays = 7;   // that it lasts
+constexpr int kDaysAway = 7;      // that open a return period
+constexpr int kReturnDays = 7;    // that it lasts
 constexpr int kDaysBetween = 28;  // from the start of one to the start of the next
 
 struct Tally {
@@ -51,7 +51,8 @@ int Sum(const std::vector<int>& levels) {
 
 int Crafted(const Hero& hero) {
     const auto& benches = hero.workshop.benches;
-    return std::accumulate(benches.begin(), benches.end(), 0, [](int sum, const auto& bench) { return sum + bench.xp; });
+    return std::accumulate(benches.begin(), benches.end(), 0,
+                           [](int sum, const auto& bench) { return sum + bench.xp; });
 }
 
 struct Goal {

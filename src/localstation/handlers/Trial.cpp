@@ -37,7 +37,8 @@ std::vector<TrialRow> Ranking(World& world, int week) {
 
 void FillWeek(Context& context, int week, std::vector<TrialRow>& listed, std::optional<TrialRow>& own) {
     listed = Ranking(context.world, week);
-    const auto found = std::find_if(listed.begin(), listed.end(), [&](const auto& row) { return row.id == context.id; });
+    const auto found =
+        std::find_if(listed.begin(), listed.end(), [&](const auto& row) { return row.id == context.id; });
     own = found == listed.end() ? RowFor(context.account, week) : *found;
     listed.resize(std::min(listed.size(), kListed));
 }

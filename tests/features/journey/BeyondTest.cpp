@@ -155,7 +155,8 @@ TEST_F(WeeklyTrial, TheHubOpensTheFirstTierWithoutAScore) {
                                      {{300, 400, 0}, 2},
                                      {{300, 400, 500}, 2}}) {
         Edit(player.Go("more"), [&, best = best](Hero& h) { Score(h, best); });
-        EXPECT_TRUE(Sees(player.Go("trial"), "对方  气血 " + std::to_string(Rules::TrialInfo(player.Hero(), tier, now).hp)));
+        EXPECT_TRUE(
+            Sees(player.Go("trial"), "对方  气血 " + std::to_string(Rules::TrialInfo(player.Hero(), tier, now).hp)));
     }
     Look(player, "trial-top");
 }

@@ -136,7 +136,8 @@ void Beyond::DrawDetail(const BeyondNode& shown) {
 
 void Beyond::DrawButtons(const BeyondNode& shown) {
     const Choice sweep = Rules::BeyondSweep(*session.h, session.Now());
-    ui.B(sweep.title, 24, 1153, 227, 92, [this, sweep] { SweepPrompt(sweep); }, Green, 32);
+    ui.B(
+        sweep.title, 24, 1153, 227, 92, [this, sweep] { SweepPrompt(sweep); }, Green, 32);
 
     const auto progress = [this](std::string_view label, Action tap) {
         ui.B(label, 258, 1153, 115, 92, std::move(tap), Green, 28);

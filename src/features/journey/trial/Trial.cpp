@@ -78,9 +78,9 @@ void Trial::Enter(const TrialCard& card) {
 }
 
 void Trial::AskSeal(const Choice& offer, int rank) {
-    const std::string body =
-        fmt::format("消耗铜钱 {}、星砂 {}。本周限一次。\n升至 {} 阶，在本服对应周榜展示。\n不增加战力，保留积分与周礼。",
-                    Rules::TrialSealCoins, Rules::TrialSealOre, rank + 1);
+    const std::string body = fmt::format(
+        "消耗铜钱 {}、星砂 {}。本周限一次。\n升至 {} 阶，在本服对应周榜展示。\n不增加战力，保留积分与周礼。",
+        Rules::TrialSealCoins, Rules::TrialSealOre, rank + 1);
     shell.Ask("制作" + offer.title + "？", body, "确认制印", Art::StarSand,
               [this, offer] { shell.Act(offer.action, offer.arg); });
 }

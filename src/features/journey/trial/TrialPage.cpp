@@ -99,7 +99,8 @@ void Trial::TrialEnter(int season) {
     ui.T("本周合计", 33, 1134, 248, 47, 25, Ink, Mid, true);
     ui.T(fmt::format("{} 分", Rules::TrialPoints(*session.h, trialShownWeek)), 33, 1172, 248, 77, 40, Red);
     ui.TapArea(27, 1133, 254, 117, SwitchTo(Tab::Gifts));
-    ui.B(card.ready ? "上擂试招" : "回到主线", 290, 1137, 407, 115, [this, card] { Enter(card); }, Red, 42);
+    ui.B(
+        card.ready ? "上擂试招" : "回到主线", 290, 1137, 407, 115, [this, card] { Enter(card); }, Red, 42);
 }
 
 void Trial::DrawTierCard(int tier) {
@@ -172,12 +173,13 @@ void Trial::TrialRewards(int week) {
         ui.Icon(kGiftIcons[slot], 40, top + 31, 106);
         ui.T(fmt::format("{} 分", Rules::TrialNeeds[slot]), 160, top + 10, 253, 73, 38, Ink, Left, true);
         ui.T(gift.title, 160, top + 84, 267, 63, 28, Green, Left);
-        ui.T(fmt::format("已有 {}", Rules::Amount(*session.h, Rules::TrialItems[slot])), 442, top + 9, 220, 55, 23, Gold);
+        ui.T(fmt::format("已有 {}", Rules::Amount(*session.h, Rules::TrialItems[slot])), 442, top + 9, 220, 55, 23,
+             Gold);
         const Action claim = [this, gift] { gift.ready ? shell.Act(gift.action, gift.arg) : shell.Tell(gift.detail); };
         ui.B(gift.ready ? "领取" : gift.detail, 435, top + 65, 235, 90, claim, gift.ready ? Red : Green, 30);
     }
-    ui.T("各档最高分相加，排名不影响周礼。每档可领一次。\n周一零点换擂，上一周的周礼保留到本周结束。", 49, 890, 622, 119,
-         26, Ink, Left);
+    ui.T("各档最高分相加，排名不影响周礼。每档可领一次。\n周一零点换擂，上一周的周礼保留到本周结束。", 49, 890, 622,
+         119, 26, Ink, Left);
     ui.T("胜出计分    ·    基础分 + 速度分 + 余血分 + 彩头", 38, 1010, 644, 61, 25, Gold);
     ui.B("回到擂台", 167, 1124, 386, 109, SwitchTo(Tab::Enter), Red, 39);
 }
