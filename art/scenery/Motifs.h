@@ -4,6 +4,7 @@
 
 #include "scenery/Buildings.h"
 #include "scenery/Land.h"
+#include "scenery/Mountains.h"
 #include "scenery/Plants.h"
 #include "scenery/Scene.h"
 #include "scenery/Things.h"

@@ -22,6 +22,7 @@ struct Tints {
     Colour water;
 };
 
+inline constexpr Colour kHillInk = Hex(0x2c3a36);
 inline constexpr Colour kSlate = Hex(0x5d6b73);
 inline constexpr Colour kStraw = Hex(0xdbb877);
 inline constexpr Colour kTimber = Hex(0x9a6a44);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "scenery/Land.h"
+#include "scenery/Mountains.h"
 #include "scenery/Plants.h"
 #include "scenery/Weather.h"
 
