@@ -133,6 +133,15 @@ TEST_F(Crafting, ABatchIsHarvestedInPartAndTheRestCancelled) {
     EXPECT_EQ(player.Hero().herbs, 40 - 6);
 }
 
+TEST_F(Crafting, TheLongestOrderFitsItsPanel) {
+    Edit(player, [](Hero& h) { Finished(h), h.workshop.benches[1].xp = 80; });
+    player.Tap("百工坊").Tap("器作 6级").Tap("嵌金片").Tap("10 份").Tap("开工   嵌金片 ×10").Tap("确认开工");
+    Pass(2);
+    EXPECT_TRUE(Sees(player, "全部 4时59分"));
+    EXPECT_TRUE(Sees(player, "手艺圆满"));
+    Look(player, "workshop-longest");
+}
+
 TEST_F(Crafting, TheVillageSignsOpenTheirOwnBench) {
     player.Tap("百工坊").Tap("5 份").Go("home").Tap("水车坊").Wait(1).Tap("器作");
     EXPECT_TRUE(Sees(player, "匠台待工"));

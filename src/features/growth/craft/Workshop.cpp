@@ -74,17 +74,19 @@ void Workshop::ConfirmWorkStart() {
               [this, snapshot = session.adoptions, recipe, n] { SubmitStart(snapshot, recipe, n); });
 }
 
-void Workshop::ConfirmWorkCancel() {
+void Workshop::ConfirmWorkCancel(int snapshot) {
+    if (!MaySubmit(snapshot)) return;
     if (Due(workJob) > 0) return shell.Tell(kHarvestFirst);
     const WorkshopRecipe& r = *Ordered(workJob);
     const int64_t left = Remaining(workJob);
     const std::string body = fmt::format("退还{} 和{}\n未完成的进度作废，已付工钱不退。", Counted(r.a, left * r.aCount),
                                          Counted(r.b, left * r.bCount));
     shell.Ask(fmt::format("撤回 {} ×{}？", r.name, left), body, "确认撤单", r.icon,
-              [this, snapshot = session.adoptions] { SubmitCancel(snapshot); });
+              [this, snapshot] { SubmitCancel(snapshot); });
 }
 
-void Workshop::Harvest() {
+void Workshop::Harvest(int snapshot) {
+    if (!MaySubmit(snapshot)) return;
     if (Due(workJob) <= 0) return shell.Tell("这一份还没做好");
     SubmitWork("workClaim", workJob, *Ordered(workJob));
 }

@@ -48,10 +48,10 @@ private:
     int Due(int job) const;
     std::string BlockReason(const WorkshopRecipe& r) const;
 
-    void ConfirmWorkStart();
-    void ConfirmWorkCancel();
-    void Harvest();
     // `snapshot` is the session's count of adoptions when the player looked at the bench.
+    void ConfirmWorkStart();
+    void ConfirmWorkCancel(int snapshot);
+    void Harvest(int snapshot);
     bool MaySubmit(int snapshot);
     void SubmitStart(int snapshot, int recipe, int count);
     void SubmitCancel(int snapshot);

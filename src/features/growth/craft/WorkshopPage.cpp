@@ -92,13 +92,13 @@ void Workshop::DrawRunningOrder(const WorkshopRecipe& r) {
     const auto [x, y, w, h] = kProgressBar;
     ui.T(fmt::format("{} ×{}   已领 {} 份", r.name, bench.count, bench.taken), 181, 394, 297, 54, 28, Yellow, Left,
          true);
-    workClock = ui.T("", 181, 446, 300, 58, 22, Cream, Left);
+    workClock = ui.T("", 181, 459, 300, 32, 22, Cream, Left);
     ui.Box(x, y, w, h, Color::FromBytes(57, 64, 56), 4);
     workProgress = ui.Box(x, y, w, h, Yellow, 4);
 
     const int due = workShown[workJob];
-    const auto harvest = [this] { Harvest(); };
-    const auto cancel = [this] { ConfirmWorkCancel(); };
+    const auto harvest = [this, snapshot = session.adoptions] { Harvest(snapshot); };
+    const auto cancel = [this, snapshot = session.adoptions] { ConfirmWorkCancel(snapshot); };
     ui.B(due > 0 ? fmt::format("收获 {} 份", due) : "制作中", 479, 396, 189, 63, harvest, due > 0 ? Red : Green, 26);
     ui.B("撤单", 479, 466, 189, 63, cancel, Gold, 26);
 }
