@@ -29,8 +29,7 @@ void ReplyDispatch::Act(std::string action, int arg) {
     if (session.busy) return;
     if (!session.InStation()) return shell.RequireLogin();
 
-    // Journey: a move may be refused
-
+    if (action == "move" && !t.fight.BeginFightMove(arg)) return;
     if (action == "break" && t.growth.breakthrough.PreviewBreak()) return;
 
     if (action == "auto") {
@@ -40,8 +39,7 @@ void ReplyDispatch::Act(std::string action, int arg) {
     }
     if (action != "move") session.autoPlay = false;
 
-    // Journey: the health that the next step is animated from
-
+    t.fight.RememberHealth();
     t.station.courier.Call({.op = "act", .action = std::move(action), .arg = arg});
 }
 
@@ -56,7 +54,7 @@ void ReplyDispatch::After(const std::string& action, std::string message, int ar
     // Journey: roaming
     if (action == "roamChoose" || action == "roamCancel") t.roaming.DropAnswer();
 
-    if (action == "move") return AfterMove(message);
+    if (action == "move") return session.h->fighting ? t.fight.ShowStep() : t.result.FightOver(message);
     if (action == "retreat") {
         const int mode = session.h->mode;
         if (mode == FightMode::Trial || mode == FightMode::Beyond) {
@@ -81,23 +79,6 @@ void ReplyDispatch::After(const std::string& action, std::string message, int ar
 
     shell.Draw();
     if (!session.h->fighting && action != "break") shell.Tell(message);
-}
-
-void ReplyDispatch::AfterMove(const std::string& /*message*/) {
-    const Hero& h = *session.h;
-    if (h.fighting) {
-        shell.Draw();
-        session.nextStep = Time() + (session.fightFast ? 0.47 : 0.94);
-        // Journey: the step's animation
-        return;
-    }
-
-    const bool won = h.foeHp == 0;
-    session.autoPlay = false;
-    // Journey: what the result page shows
-    if (h.mode == FightMode::Road) session.retryAfterStage = won ? -1 : h.stage;
-    sound.Tone(won ? Sound::kWin : Sound::kLoss);
-    shell.Go("result");
 }
 
 }  // namespace jichuan

@@ -29,6 +29,9 @@ constexpr BackRule kBackRules[] = {
     {"receipts", [](Trail& t) { t.station.receipts.PostBack(); return true; }},
     {"beyond",   [](Trail& t) { return t.beyond.BeyondBack(); }},
     {"trial",    [](Trail& t) { return t.trial.TrialBack(); }},
+    {"fight",    [](Trail& t) { return t.fight.CloseTactics(); }},
+    {"prepare",  [](Trail& t) { return t.hearth.HearthBack(); }},
+    {"journey",  [](Trail& t) { return t.trips.TripBack(); }},
 
     // Pages that need no sign-in
     {"identity", [](Trail& t) { t.station.identity.IdentityBack(); return true; }},
@@ -41,8 +44,12 @@ constexpr BackRule kBackRules[] = {
     // Panels and confirmations within a page
     {kAnyPage,   [](Trail& t) { return t.growth.CloseGrowthOverlay(); }},
     {"roam",     [](Trail& t) { return t.roaming.RoamBack(); }},
+    {"journal",  [](Trail& t) { t.storybook.ForgetEntry(); return false; }},
 
     // Fights and their ends
+    {"fight",    [](Trail& t) { t.fight.AskRetreat(); return true; }},
+    {"result",   [](Trail& t) { t.result.ResultBack(); return true; }},
+    {"ending",   [](Trail& t) { t.Go("map"); return true; }},
 
     // Leaving the page
     {"home",     [](Trail& t) { if (!t.home.HomeBack()) t.AskSignOut(); return true; }},

@@ -18,6 +18,7 @@ const std::initializer_list<PageTick> kPageTicks = {
     // Journey
     {"beyond", [](Trail& t) { t.beyond.BeyondTick(); }},
     {"trial",  [](Trail& t) { t.trial.TrialTick(); }},
+    {"journey", [](Trail& t) { t.trips.TripTick(); }},
 
     // Community
 
@@ -57,6 +58,7 @@ void Trail::RunSlowTicks() {
         session.nextTick = time + 0.5;
         page == "roam" ? roaming.RoamTick() : workshop.WorkshopTick();
     }
+    if (fight.AutoTick()) return;
     if ((page == "home" || page == "craft" || page == "map") && time > session.nextTick) {
         session.nextTick = time + 1;
         session.PreviewStationClock();

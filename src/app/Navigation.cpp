@@ -78,6 +78,9 @@ void Trail::ResetRoutes() {
 
     // Journey
     trailbook.ResetTrailbook();
+    trips.SignOut();
+    hearth.SignOut();
+    storybook.ForgetEntry();
 
     // Community
 

@@ -33,6 +33,13 @@ constexpr Operation kOperations[] = {
     // Growth
 
     // Journey
+    {.op = "journey",
+     .failed = [](Trail& t, const Request& q, const Reply* r) { t.trips.TripFail(q.action == "run", r ? r->message : ""); },
+     .deliver = [](Trail& t, const Request& q, const Reply& r) { t.trips.TripResponse(r, q.action == "run"); return true; }},
+    {.op = "prepare",
+     .failed = [](Trail& t, const Request&, const Reply*) { t.hearth.LoseTrack(); },
+     .heroMissing = [](Trail& t) { t.hearth.LoseTrack(); t.Draw(); },
+     .deliver = [](Trail& t, const Request&, const Reply&) { t.hearth.FinishHearth(); return true; }},
 
     // Community
 
@@ -132,7 +139,7 @@ void ReplyDispatch::Deliver(const Request& request, const Reply& reply) {
 
     // Calendar: a jump that waited for this reply
 
-    // Journey: a page that a "sync" refreshes
+    if (request.op == "sync" && session.page == "prepare") t.hearth.RefreshHearth();
 
     // Calendar: a page that a "sync" refreshes
 

@@ -36,8 +36,6 @@ public:
     void Arrive(bool newAccount, const std::string& message) override;
 
 private:
-    void AfterMove(const std::string& message);
-
     Trail& t;
 };
 

@@ -49,6 +49,15 @@ constexpr Page kPages[] = {
     // Shops
 
     // The road
+    {"map",       Layout::Plain, [](Trail& t) { t.roadMap.Journey(); }},
+    {"journal",   Layout::Sheet, [](Trail& t) { t.storybook.Journal(); }},
+    {"ending",    Layout::Bare,  [](Trail& t) { t.storybook.Ending(); }},
+    {"fight",     Layout::Bare,  [](Trail& t) { t.fight.Fight(); }},
+    {"result",    Layout::Bare,  [](Trail& t) { t.result.Result(); }},
+    {"journey",   Layout::Bare,  [](Trail& t) { t.trips.JourneyPage(); },
+                                 [](Trail& t, bool) { t.trips.OpenJourney(); return true; }},
+    {"prepare",   Layout::Bare,  [](Trail& t) { t.hearth.HearthPage(); },
+                                 [](Trail& t, bool) { return t.hearth.OpenHearth(); }},
 
     // Beyond the road
     {"origin",    Layout::Bare,  [](Trail& t) { t.origin.OriginPage(); }},
@@ -223,6 +232,7 @@ void Trail::HubOpen(std::string key) {
     if (key == "spell") return cultivation.ShowCultivationTab(CultivationTab::Spells);
     if (key == "temper") return cultivation.ShowCultivationTab(CultivationTab::Tempering);
     if (key == "relic") return cultivation.ShowCultivationTab(CultivationTab::Relics);
+    if (key == "journal") return storybook.OpenJournal(Storybook::kLatest);
     Go(std::move(key));
 }
 

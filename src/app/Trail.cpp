@@ -35,6 +35,7 @@ void Trail::ConnectParts() {
 
     // Journey
     station.hooks.openOrigin = [this] { origin.OpenOrigin("title"); };
+    beyond.Depart = [this] { trips.Depart(JourneyMode::Beyond); };
 
     // Community
 

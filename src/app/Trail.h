@@ -17,10 +17,16 @@
 
 // Journey
 #include "features/journey/beyond/Beyond.h"
+#include "features/journey/fight/FightPage.h"
+#include "features/journey/fight/ResultPage.h"
+#include "features/journey/hearth/Hearth.h"
+#include "features/journey/map/RoadMap.h"
+#include "features/journey/map/Storybook.h"
 #include "features/journey/origin/Origin.h"
 #include "features/journey/roaming/Roaming.h"
 #include "features/journey/trailbook/Trailbook.h"
 #include "features/journey/trial/Trial.h"
+#include "features/journey/trips/Trips.h"
 
 // Community
 
@@ -91,6 +97,12 @@ public:
     Roaming roaming{context};
     Trailbook trailbook{feature};
     Origin origin{context};
+    Trips trips{feature, beyond};
+    Hearth hearth{feature, trips};
+    FightPage fight{feature};
+    ResultPage result{context, fight, trips, beyond, trial};
+    Storybook storybook{context, origin};
+    RoadMap roadMap{context, cards, trips, storybook, origin};
 
     // Community
 

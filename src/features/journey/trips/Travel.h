@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "ui/Context.h"
+
+// What the trip book and the hearth have in common.
+namespace jichuan {
+
+struct JourneySlip;
+
+// By JourneyMode.
+inline constexpr std::array TravelUnits{"关", "层", "场", "盏", "次"};
+inline constexpr std::array<int, 5> RouteIcon{Art::Road, Art::Tower, Art::Herb, Art::FestivalLamp, Art::Stall};
+
+// Legs count from 1.
+std::string TravelTitle(int mode, int index);
+std::string TripResult(const JourneySlip& trip);
+std::string TripDate(const JourneySlip& trip);
+// Whether it has a leg, and every number that the report looks something up by is in range.
+bool IsSoundTrip(const JourneySlip& trip);
+
+// A wash of paper over the whole window, which takes the taps that miss everything else.
+void TravelBackdrop(Kit& ui, float alpha);
+// One band of a two-band painting: setting out above, arrived below.
+void TravelPainting(Kit& ui, std::string_view painting, float y, bool arrived);
+
+// The paper of a list's rows.
+constexpr Color Stripe(int row) {
+    return row % 2 == 0 ? Rice : Pale;
+}
+
+// An action that sets a field of the page and redraws it.
+template <class T>
+Action Choose(Shell& shell, T& field, T value) {
+    return [&shell, &field, value] {
+        field = value;
+        shell.Draw();
+    };
+}
+
+// One of a row of cards to choose from.
+struct PickCard {
+    std::string_view name;
+    std::string_view note;
+    bool chosen = false;
+    int nameSize = 33;
+    int noteSize = 21;
+};
+void DrawPickCard(Kit& ui, Rect box, const PickCard& card, Action pick);
+
+}  // namespace jichuan
