@@ -32,6 +32,7 @@ constexpr BackRule kBackRules[] = {
     {"fight",    [](Trail& t) { return t.fight.CloseTactics(); }},
     {"prepare",  [](Trail& t) { return t.hearth.HearthBack(); }},
     {"journey",  [](Trail& t) { return t.trips.TripBack(); }},
+    {"home",     [](Trail& t) { return t.chatFloat.CloseChatFloat(); }},
 
     // Pages that need no sign-in
     {"identity", [](Trail& t) { t.station.identity.IdentityBack(); return true; }},
@@ -45,6 +46,7 @@ constexpr BackRule kBackRules[] = {
     {kAnyPage,   [](Trail& t) { return t.growth.CloseGrowthOverlay(); }},
     {"roam",     [](Trail& t) { return t.roaming.RoamBack(); }},
     {"journal",  [](Trail& t) { t.storybook.ForgetEntry(); return false; }},
+    {"social",   [](Trail& t) { return t.social.SocialBack(); }},
 
     // Fights and their ends
     {"fight",    [](Trail& t) { t.fight.AskRetreat(); return true; }},

@@ -32,6 +32,7 @@ void Trail::Frame() {
     // Nothing may act on the side while a write is being checked or a letter written.
     const bool held = session.page == "receipts" || session.page == "helpdesk";
     if (!held) growth.GrowthTick();
+    if (!held) chatPulse.ChatTick();
     if (!held) trailbook.TrailbookTick();
 
     if (ui.WindowChanged() && !engine.input.Editing() && !session.busy) Draw();
@@ -77,6 +78,7 @@ void Trail::RefreshCounters() {
 void Trail::OnPause() {
     growth.breathing.CancelBreath();
     origin.SetSuspended(true);
+    chatPulse.PauseChatPulse();
     if (session.page == "identity") {
         station.identity.ClearIdentity();
         Draw();
@@ -91,6 +93,7 @@ void Trail::OnResume() {
     if (page == "identity") return station.identity.RequestIdentity("list");
     if (page == "notice") return station.bulletin.ReadNotice();
     if (NeedsDetail(page)) return Go(page);
+    if (page == "social") return social.Refresh();
     station.courier.Send("sync");
 }
 

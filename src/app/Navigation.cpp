@@ -15,6 +15,7 @@ void Trail::ChangeRoute(std::string target) {
     if (leaving == "roam") roaming.DropAnswer();
 
     // Community
+    if (leaving == "social") social.DropQuestions();
 
     if (target == "home" || target == "title" || !session.h) {
         routes.Clear();
@@ -83,6 +84,8 @@ void Trail::ResetRoutes() {
     storybook.ForgetEntry();
 
     // Community
+    chatPulse.ResetChatPulse();
+    social.SignOut();
 
     // Calendar
 

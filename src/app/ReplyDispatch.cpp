@@ -129,8 +129,8 @@ void ReplyDispatch::Adopting(const Request& request, const Reply& reply) {
     if (const auto adopting = OperationOf(request).adopting) adopting(t, request, reply);
 }
 
-void ReplyDispatch::Adopted(const Reply&) {
-    // Community
+void ReplyDispatch::Adopted(const Reply& reply) {
+    t.chatPulse.AcceptChatFeed(reply);
 }
 
 void ReplyDispatch::Deliver(const Request& request, const Reply& reply) {

@@ -70,6 +70,7 @@ constexpr Page kPages[] = {
     {"trailbook", Layout::Sheet, [](Trail& t) { t.trailbook.TrailbookPage(); }},
 
     // Community
+    {"social",    Layout::Sheet, [](Trail& t) { t.social.Social(); }},
 
     // Contests
 
@@ -195,6 +196,7 @@ void Trail::DrawPage() {
 void Trail::DrawOverlays() {
     growth.DrawGrowthOverlay();
     dialogs.DrawPrompt();
+    chatFloat.DrawChatFloat();
 }
 
 void Trail::Go(std::string target) {
@@ -224,6 +226,8 @@ void Trail::SendEntryRequest() {
         station.courier.Call({.op = page, .action = "show", .world = world});
     } else if (OneOf(page, {"store", "inbox", "wardrobe", "lights"})) {
         station.courier.Send("sync");
+    } else if (page == "social") {
+        social.Arrive();
     }
 }
 
@@ -233,6 +237,7 @@ void Trail::HubOpen(std::string key) {
     if (key == "temper") return cultivation.ShowCultivationTab(CultivationTab::Tempering);
     if (key == "relic") return cultivation.ShowCultivationTab(CultivationTab::Relics);
     if (key == "journal") return storybook.OpenJournal(Storybook::kLatest);
+    if (social.PresetKey(key)) return Go("social");
     Go(std::move(key));
 }
 

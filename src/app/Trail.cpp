@@ -38,6 +38,7 @@ void Trail::ConnectParts() {
     beyond.Depart = [this] { trips.Depart(JourneyMode::Beyond); };
 
     // Community
+    chat.growthPanelOpen = [this] { return growth.OverlayOpen(); };
 
     // Calendar
 

@@ -29,6 +29,9 @@
 #include "features/journey/trips/Trips.h"
 
 // Community
+#include "features/community/chat/ChatFloat.h"
+#include "features/community/chat/ChatPulse.h"
+#include "features/community/social/SocialPages.h"
 
 // Calendar
 
@@ -105,6 +108,10 @@ public:
     RoadMap roadMap{context, cards, trips, storybook, origin};
 
     // Community
+    Chat chat{context};
+    SocialPages social{feature, chat, [this](const Peer&) { Go("wardrobe"); }};
+    ChatFloat chatFloat{context, chat, social};
+    ChatPulse chatPulse{context, chat, chatFloat, social};
 
     // Calendar
 
