@@ -62,14 +62,13 @@ void Kitchen(Scene& s) {
 void Home(Scene& s) {
     FarRange(s, {380, 130, 360, 200}, 0.3f);
     FarRange(s, {-20, 880, 760, 220}, 0.34f);
-    Mountain(s, {30, 1200}, 380, 400, 0.7f);
-    Mountain(s, {700, 1230}, 360, 300, 0.6f);
-    Ripples(s, {200, 1170, 340, 100}, 8);
-    Sail(s, {400, 1190}, 40);
+    Mountain(s, {0, 1290}, 340, 380, 0.45f);
+    Mountain(s, {720, 1300}, 340, 280, 0.45f);
+    Ripples(s, {200, 1230, 340, 40}, 5);
     Bamboo(s, {700, 640}, 560, 3);
     s.canvas.Mist({560, 440, 300, 400}, 1);
     Bough(s, {-30, 20}, 170, 105, Crown::Blossom);
-    s.canvas.Fill(kPaper, 0.62f);
+    s.canvas.Fill(kPaper, 0.66f);
 }
 
 // A terrace before the lamp tower. Rows 194 to 676 also back the tower fight; below them the page is all text.
