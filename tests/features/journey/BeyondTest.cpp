@@ -21,6 +21,7 @@ protected:
             player.Trail().Act("move", Move::Strike);
             player.Settle();
         }
+        player.Wait(1);
     }
 
     static void Light(Hero& h, int lamps, int stars) { std::fill_n(h.beyond.stars.begin(), lamps, stars); }
@@ -52,7 +53,7 @@ TEST_F(LampTrail, ALampIsLitAndTheTrailPatrolledTwiceADay) {
     EXPECT_TRUE(Sees(player.Tap("巡灯 2/2"), "先点亮一盏灯。每日零点恢复两次。"));
 
     StrikeToTheEnd(player.Tap("前去点灯"));
-    EXPECT_TRUE(Sees(player.Go("beyond"), "最佳  3 星")) << "the lamp just fought is shown";
+    EXPECT_TRUE(Sees(player.Back(), "最佳  3 星")) << "the lamp just fought is shown";
 
     const int ore = player.Hero().ore;
     player.Tap("巡灯 2/2");
@@ -76,7 +77,8 @@ TEST_F(LampTrail, SwipesChangeTheAreaAndAClosedLampLeadsToWhatBlocksIt) {
     EXPECT_TRUE(Sees(swipe(-65), "10  伞下晴天"));
     Look(player, "beyond-locked");
     EXPECT_TRUE(Sees(player.Tap("前往第 6 关"), "6  两只左鞋"));
-    EXPECT_EQ(player.Tap("雪夜关").Tap("回到主线").Page(), "map");
+    EXPECT_EQ(player.Tap("连行").Page(), "journey");
+    EXPECT_EQ(player.Back().Tap("雪夜关").Tap("回到主线").Page(), "map");
     EXPECT_EQ(network.Count("act", "beyond"), 0);
 }
 
@@ -123,7 +125,7 @@ TEST_F(WeeklyTrial, AWinEarnsAGiftAndARankThatOutlastsTheWeek) {
     StrikeToTheEnd(player.Back().Tap("上擂试招"));
 
     const int ore = player.Hero().ore;
-    player.Go("trial").Tap("周礼");
+    player.Tap("周礼");
     Look(player, "trial-gifts");
     EXPECT_TRUE(Sees(player.Tap("领取"), "已领取"));
     EXPECT_EQ(player.Hero().ore, ore + Rules::TrialAmounts[0]);
@@ -132,8 +134,8 @@ TEST_F(WeeklyTrial, AWinEarnsAGiftAndARankThatOutlastsTheWeek) {
     player.Back().Tap("上擂试招");
     Pass(UntilMonday());
     StrikeToTheEnd(player);
-    EXPECT_TRUE(player.Hero().trial.expired);
-    EXPECT_TRUE(Sees(player.Go("trial").Tap("周榜"), "此周暂无个人名次"));
+    EXPECT_TRUE(Sees(player, "已换擂"));
+    EXPECT_TRUE(Sees(player.Tap("查看新擂").Tap("周榜"), "此周暂无个人名次"));
     EXPECT_TRUE(Sees(player.Tap("上周"), "我的名次   1"));
 }
 

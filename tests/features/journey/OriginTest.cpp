@@ -3,6 +3,7 @@
 
 #include "app/Trail.h"
 #include "engine/Engine.h"
+#include "engine/Film.h"
 #include "support/Journey.h"
 
 namespace jichuan {
@@ -30,7 +31,9 @@ TEST_F(OriginStory, ANewPlayerWatchesTheFilmAndGoesDownTheMountain) {
     EXPECT_TRUE(Sees(Watch(player, 2), "忙了三天"));
     Look(player, "film-bar");
     EXPECT_FALSE(Watch(player, 3.5).Sees("暂停")) << "the bar hides itself";
-    player.Engine().Step(0.17);
+    const Node& window = *player.Engine().scene.Root().Find("栗子");
+    for (int frame = 0; frame < 24 && window.Position().y < 400; ++frame) player.Engine().Step(1.0 / 24);
+    EXPECT_TRUE(window.ActiveInScene());
     Look(player, "film-nut");
     player.Trail().Draw();
     EXPECT_TRUE(Sees(Watch(player, 6), "灶 房 名 册")) << "a rebuild does not start it again";
@@ -56,7 +59,7 @@ TEST_F(OriginStory, CaptionsAreRememberedAndComeOnWithoutSoundEvenIfNothingCanBe
     Player& player = NewPlayer().Tap("故事缘起").Tap("关字幕").Restart().Tap("故事缘起");
     EXPECT_FALSE(Watch(player, 1.5).Sees("忙了三天"));
 
-    std::filesystem::remove_all(player.Engine().dataFolder);
+    player.Engine().disk.fault = [](Disk::Step, const std::string&) { return true; };
     EXPECT_TRUE(Sees(player.Tap("静音"), "忙了三天"));
     EXPECT_TRUE(Sees(player, "取消静音"));
     EXPECT_FALSE(player.Tap("关字幕").Sees("忙了三天"));
@@ -76,6 +79,39 @@ TEST_F(OriginStory, ReducedMotionOpensTheLeavesAndAMissingFilmFallsBackOnThem) {
     EXPECT_TRUE(Sees(player.Tap("读原文").Tap("看动画"), "动画暂不可用"));
     Look(player, "origin-no-film");
     EXPECT_EQ(player.Back().Page(), "home");
+}
+
+TEST_F(OriginStory, AFilmThatBreaksOffEndsInTheLeaves) {
+    Player& player = NewPlayer();
+    const std::string film = player.Engine().resources.Path("Story/Prologue.ogv");
+    const std::string copy = folder.Path("Story/Prologue.ogv");
+    std::filesystem::create_directory(folder.Path("Story"));
+    std::filesystem::copy_file(film, copy);
+    std::filesystem::resize_file(copy, std::filesystem::file_size(film) / 10);
+    player.Engine().resources = Resources(folder.Path(""));
+
+    ASSERT_TRUE(PeekFilm(copy)) << "it must be the player that finds the fault";
+    EXPECT_TRUE(Sees(player.Tap("故事缘起").Wait(0.1), "动画暂不可用"));
+}
+
+TEST_F(OriginStory, AsidesOpenWithTheRoadAndFollowItsDecisions) {
+    Player& player = Register("阿栗").Go("map");
+    EXPECT_FALSE(player.Sees("灶边话"));
+    Edit(player, [](Hero& h) { h.stage = 6; });
+    EXPECT_FALSE(player.Sees("灶边话")) << "not while a decision waits";
+    Edit(player, [](Hero& h) { h.decisions[0] = 2; });
+    EXPECT_TRUE(Sees(player.Tap("灶边话"), "多放一片姜"));
+    EXPECT_TRUE(Sees(player, "4  /  4"));
+
+    Edit(player.Tap("回山路"), Finished);
+    player.Tap("灶边话");
+    for (int aside = 9; aside > 1; --aside) {
+        Look(player, "aside-" + std::to_string(aside));
+        player.Tap("上一页");
+    }
+    EXPECT_TRUE(Sees(player, "半锅山泉"));
+    EXPECT_FALSE(player.Sees("上一页"));
+    EXPECT_EQ(player.Back().Page(), "map");
 }
 
 }  // namespace

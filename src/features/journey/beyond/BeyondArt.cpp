@@ -115,13 +115,15 @@ void BeyondLamp(Kit& ui, int area, float x, float y, float w) {
     ui.Raw(ui.Paint("lamps"), x, y, w, w, AtlasRegion(area));
 }
 
-// The crop stands on the floor of its cell, so a wide box loses sky rather than ground.
+Rect StandingCrop(int cell, float aspect, float span, float floor) {
+    const float wideness = aspect / 1.5f;
+    const float across = std::min(wideness, 1.f) * span;
+    const float up = std::min(1 / wideness, 1.f) * span;
+    return {cell % 2 * 0.5f + 0.25f - across / 2, floor - cell / 2 * 0.5f, across, up};
+}
+
 void BeyondLandscape(Kit& ui, int region, float x, float y, float w, float h) {
-    const float aspect = w / h / 1.5f;
-    const float across = std::min(aspect, 1.f) * 0.493f;
-    const float up = std::min(1 / aspect, 1.f) * 0.493f;
-    ui.Raw(ui.Paint("hills"), x, y, w, h,
-           {region % 2 * 0.5f + 0.25f - across / 2, 0.504f - region / 2 * 0.5f, across, up});
+    ui.Raw(ui.Paint("hills"), x, y, w, h, StandingCrop(region, w / h, 0.493f, 0.504f));
 }
 
 Node& BeyondOpponent(Kit& ui, int node, int enemy, float cx, float ground, float width) {

@@ -10,6 +10,7 @@ namespace jichuan {
 class Kit;
 class Node;
 struct Hero;
+struct Rect;
 
 // By area.
 inline constexpr std::array BeyondLands{"岸灯渡", "听雨坊", "晒秋坡", "雪夜关"};
@@ -25,6 +26,10 @@ std::string BeyondFoe(int node, int enemy);
 std::string BeyondRule(const Hero& h, int node);
 // One side of a coming fight: its name, health and attack.
 std::string Strength(std::string_view side, int hp, int attack);
+
+// A crop of one cell of a 2 x 2 sheet of landscapes, at most `span` wide. It stands on `floor` (given for the upper
+// row), so a wide box loses sky rather than ground.
+Rect StandingCrop(int cell, float aspect, float span, float floor);
 
 void BeyondLamp(Kit& ui, int area, float x, float y, float w);
 void BeyondLandscape(Kit& ui, int region, float x, float y, float w, float h);

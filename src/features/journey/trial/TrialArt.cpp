@@ -1,8 +1,7 @@
 #include "features/journey/trial/TrialArt.h"
 
-#include <algorithm>
-
 #include "base/Days.h"
+#include "features/journey/beyond/BeyondArt.h"
 #include "rules/Beyond.h"
 #include "rules/Tables.h"
 #include "rules/Trial.h"
@@ -18,13 +17,8 @@ std::string TrialTitle(const Hero& h) {
     return Rules::TrialSeasons[Rules::TrialSeason(h.trial.week)] + "  " + Rules::TrialTiers[h.trial.tier];
 }
 
-// The crop stands on the floor of its cell, so a wide box loses sky rather than the ring.
 void TrialScene(Kit& ui, int season, float x, float y, float w, float h) {
-    const float aspect = w / h / 1.5f;
-    const float across = std::min(aspect, 1.f) * 0.495f;
-    const float up = std::min(1 / aspect, 1.f) * 0.495f;
-    ui.Raw(ui.Paint("rings"), x, y, w, h,
-           {season % 2 * 0.5f + 0.25f - across / 2, 0.503f - season / 2 * 0.5f, across, up});
+    ui.Raw(ui.Paint("rings"), x, y, w, h, StandingCrop(season, w / h, 0.495f, 0.503f));
 }
 
 // Asked about the week in which the fight began, which may no longer be this one.
