@@ -17,9 +17,9 @@ void ThunderRing(Scene& s) {
     FarRange(s, {160, 170, 420, 160}, 0.4f);
     Mountain(s, {90, 360}, 380, 250, 0.8f);
     Mountain(s, {650, 360}, 340, 210, 0.7f);
-    Lightning(s, {400, 90}, {340, 270});
-    Lightning(s, {560, 80}, {590, 170});
-    for (const Point centre : {Point{230, 70}, {560, 66}, {400, 92}}) Cloud(s, centre, 190, Hex(0x8f94ac));
+    Lightning(s, {170, 80}, {240, 230});
+    Lightning(s, {570, 80}, {520, 210});
+    for (const Point centre : {Point{150, 84}, {590, 80}, {370, 40}}) Cloud(s, centre, 190, Hex(0x8f94ac));
     Ring(s, kJade);
     Drum(s, {360, 366}, 78);
     Tree(s, {30, 385}, 220, Crown::Blossom, 0.15f);
@@ -29,9 +29,9 @@ void ThunderRing(Scene& s) {
 
 void RainRing(Scene& s) {
     Sky(s, kIndigo, 0.4f, 280);
-    FarRange(s, {-20, 140, 760, 150}, 0.36f);
-    Mountain(s, {370, 320}, 440, 270, 0.85f);
-    Waterfall(s, {362, 140}, 15, 170);
+    FarRange(s, {-20, 190, 760, 115}, 0.4f);
+    Mountain(s, {620, 320}, 400, 280, 0.75f);
+    Waterfall(s, {590, 140}, 12, 170);
     Water(s, {0, 300, 720, 220}, 0.6f);
     Lotuses(s, {0, 322, 250, 56}, 14, 27);
     Lotuses(s, {480, 322, 250, 56}, 14, 27);
@@ -44,7 +44,7 @@ void RainRing(Scene& s) {
 
 void WindRing(Scene& s) {
     Sky(s, kPersimmon, 0.3f, 280);
-    Sun(s, {400, 170}, 34);
+    Geese(s, {300, 190}, 5, 7);
     FarRange(s, {-20, 190, 500, 140}, 0.34f);
     Mountain(s, {560, 360}, 440, 270, 0.85f);
     Grove(s, {0, 290, 720, 52}, kPersimmon, 0.6f);
@@ -60,7 +60,8 @@ void WindRing(Scene& s) {
 void SnowRing(Scene& s) {
     Sky(s, kIndigo, 0.5f, 380);
     FarRange(s, {-20, 170, 760, 150}, 0.4f);
-    Mountain(s, {330, 350}, 560, 300, 0.9f);
+    Mountain(s, {140, 350}, 420, 270, 0.7f);
+    Mountain(s, {600, 350}, 400, 220, 0.7f);
     Grove(s, {0, 295, 720, 48}, s.tints.leaf, 0.55f);
     Gate(s, {355, 352}, 104);
     Ring(s, kIndigo);

@@ -76,19 +76,22 @@ void Stage(Scene& s) {
     Sky(s, kGamboge, 0.14f, 600);
     FarRange(s, {-20, 300, 760, 230}, 0.32f);
     Mountain(s, {70, 590}, 360, 350, 0.5f);
-    Bluff(s, {634, 408}, 100, 200);
-    Pagoda(s, {632, 405}, 62, 5);
-    Bush(s, {590, 420}, 36, s.tints.leaf);
+    Bluff(s, {634, 362}, 100, 240);
+    Pagoda(s, {632, 360}, 54, 5);
+    Bush(s, {592, 372}, 36, s.tints.leaf);
     Geese(s, {400, 255}, 5, 7);
     Haze(s, {0, 510, 720, 80});
-    Cloud(s, {560, 470}, 120);
+    Cloud(s, {560, 500}, 120);
 
     Ground(s, {{-20, 575}, {200, 562}, {520, 566}, {740, 580}}, 130);
     Paving(s, {360, 618}, 330, 42);
-    Pine(s, {18, 610}, 300, 0.14f);
+    for (const float x : {-110.f, 540.f}) s.canvas.Mist({x, 385, 290, 110}, 0.9f);
+    Bough(s, {-20, 250}, 190, 95, Crown::Blossom);
+    Bush(s, {40, 590}, 90, s.tints.leaf);
     Rocks(s, {695, 625}, 80);
     Rocks(s, {18, 655}, 56);
     Haze(s, {0, 672, 720, 70}, 0.9f);
+    s.canvas.Mist({130, 640, 460, 70}, 1);
     FarRange(s, {-20, 1130, 760, 170}, 0.14f);
 }
 

@@ -19,15 +19,15 @@ void Wayside(Scene& s, float mountainX) {
 void FirstDays(Scene& s) {
     Sun(s, {400, 50}, 20);
     Wayside(s, 220);
-    Tree(s, {690, 180}, 170, Crown::Blossom, -0.15f);
+    Tree(s, {680, 185}, 100, Crown::Blossom, -0.15f);
     s.Pole({440, 180}, {442, 18}, 4, kUmber);
-    LanternString(s, {442, 22}, {730, 16}, 7, 14);
+    LanternString(s, {442, 22}, {610, -8}, 7, 13);
     s.Figure("ali", {550, 198}, 150);
 }
 
 void Achievements(Scene& s) {
     Wayside(s, 400);
-    Pagoda(s, {660, 175}, 54, 4);
+    Pagoda(s, {680, 175}, 46, 3);
     Banner(s, {455, 190}, 140, kVermilion);
     s.Figure("festival#chest", {610, 204}, 88);
     s.Figure("dumpling", {520, 200}, 115);
