@@ -71,7 +71,7 @@ void PeerLists::DrawRow(const Peer& peer, int place, float y) {
 
 void PeerLists::DrawStanding(const Peer& peer, int place, float y) {
     const float badge = place < 100 ? 32 : 42;
-    ui.Actor(Figure::Ali, 112, y + 104, 76, false, std::max(peer.outfit, 0));
+    ui.Actor(Figure::Ali, 114, y + 105, 88, false, std::max(peer.outfit, 0));
     ui.Box(53, y + 6, badge, 32, place <= 3 ? Red : Green, 16);
     ui.T(std::to_string(place), 53, y + 6, badge, 32, 20, Cream);
     ui.TapArea(47, y, 400, 111, [this, peer] { seeOutfit(peer); });
