@@ -168,17 +168,10 @@ TEST_F(CommunityTest, OnlyTheHeadAppointsAndEldersExpelOnlyPlainMembers) {
     const std::pair<Caller*, Request> forbidden[] = {
         {&ali, Op("elder", others[1].id)},  // a fourth
         {&ali, Op("kick", others[2].id)},   // an outsider
-        {&ali, Op("pass", others[2].id)},
-        {&ali, Op("kick", ali.id)},
-        {&ali, Op("join", guild)},
-        {&gu, Op("kick", ling.id)},
-        {&gu, Op("kick", ali.id)},
-        {&gu, Op("demote", ling.id)},
-        {&gu, Op("pass", ling.id)},
-        {&others[1], Op("kick", gu.id)},
-        {&others[1], Op("tech", 0)},
-        {&others[2], Op("say", 0, "借过")},
-        {&others[2], Op("raid")},
+        {&ali, Op("pass", others[2].id)},   {&ali, Op("kick", ali.id)},      {&ali, Op("join", guild)},
+        {&gu, Op("kick", ling.id)},         {&gu, Op("kick", ali.id)},       {&gu, Op("demote", ling.id)},
+        {&gu, Op("pass", ling.id)},         {&others[1], Op("kick", gu.id)}, {&others[1], Op("tech", 0)},
+        {&others[2], Op("say", 0, "借过")}, {&others[2], Op("raid")},
     };
     for (const auto& [caller, request] : forbidden) {
         EXPECT_THAT(caller->Send(request), RefusedWith("RULE")) << caller->name << " " << request.op;
