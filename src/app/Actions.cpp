@@ -39,7 +39,6 @@ void ReplyDispatch::Act(std::string action, int arg) {
     }
     if (action != "move") session.autoPlay = false;
 
-    t.fight.RememberHealth();
     t.station.courier.Call({.op = "act", .action = std::move(action), .arg = arg});
 }
 

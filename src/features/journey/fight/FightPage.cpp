@@ -35,12 +35,9 @@ bool FightPage::BeginFightMove(int move) {
     nextManualMove = Time() + kMoveGap;
     readingIntent = false;
     facedHeavy = Contains(Rules::Intent(*session.h), "重击");
-    return true;
-}
-
-void FightPage::RememberHealth() {
     previousHp = session.h->hp;
     previousFoe = session.h->foeHp;
+    return true;
 }
 
 void FightPage::ShowStep() {
@@ -60,8 +57,12 @@ bool FightPage::AutoTick() {
     return true;
 }
 
+Rules::AdvisedMove FightPage::TacticMove(int plan) const {
+    return Rules::JourneyMove(*session.h, plan);
+}
+
 int FightPage::ChosenTactic() const {
-    return Rules::JourneyMove(*session.h, SavedTactic(engine.settings, TacticKey(session, kRunningFight))).move;
+    return TacticMove(SavedTactic(engine.settings, TacticKey(session, kRunningFight))).move;
 }
 
 void FightPage::OpenTactics() {

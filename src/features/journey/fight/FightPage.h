@@ -26,8 +26,6 @@ public:
     float FightStep() const;
     // The gate that every move passes, manual or automatic. False holds it back.
     bool BeginFightMove(int move);
-    // Call before sending: the next exchange is shown as the difference from these figures.
-    void RememberHealth();
     // Shows the exchange that the station has just resolved, in a fight that goes on.
     void ShowStep();
     // Sends the next move of automatic play when it is due. True while one is.
@@ -42,6 +40,7 @@ public:
     int LastBlow() const { return previousFoe; }  // all that a beaten foe had left
 
 private:
+    Rules::AdvisedMove TacticMove(int plan) const;
     int ChosenTactic() const;
     void OpenTactics();
     void ChooseTactic(int id);
@@ -71,7 +70,7 @@ private:
     int fightMove = Move::Strike;
     bool facedHeavy = false;
     double nextManualMove = 0;
-    int previousHp = 0;
+    int previousHp = 0;  // before the last move, which is shown as the difference
     int previousFoe = 0;
 };
 

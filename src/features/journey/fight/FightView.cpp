@@ -42,7 +42,7 @@ void FightPage::Fight() {
 
     const std::vector<Choice> options = Rules::Options(h, "fight", session.Now());
     const int plan = SavedTactic(engine.settings, key);
-    const Rules::AdvisedMove advised = Rules::JourneyMove(h, plan);
+    const Rules::AdvisedMove advised = TacticMove(plan);
     const std::string intent = Rules::Intent(h);
     const bool heavy = Contains(intent, "重击");
 
@@ -65,7 +65,7 @@ void FightPage::Fight() {
 
 void FightPage::DrawScene() {
     const Hero& h = *session.h;
-    ui.Raw(ui.Paint("home"), 0, 0, 720, 1280);
+    ui.Box(-2200, -2200, 5120, 5680, Rice.WithAlpha(0.5f), 0);  // fades the background behind the small print
     if (HasTrailArt(h)) {
         DrawTrailScene(ui, h, 194, 482);
     } else if (h.mode == FightMode::Tower) {

@@ -47,7 +47,6 @@ void ResultPage::ResultBack() {
 void ResultPage::Result() {
     const Hero& h = *session.h;
     fight.ResetView();
-    ui.Raw(ui.Paint("home"), 0, 0, 720, 1280);
     if (HasTrailArt(h)) DrawTrailScene(ui, h, 0, 694);
     DrawSeal();
     DrawSummary();
@@ -115,7 +114,7 @@ void ResultPage::DrawVerdict(std::string_view ifWon, Rect box, int size, Align a
 void ResultPage::RoadFinish() {
     const Hero& h = *session.h;
     DrawVerdict(kWinTitles[h.mode], {73, 729, 574, 103}, 61, Mid);
-    ui.T(result, 75, 823, 570, 102, 27, Ink);
+    ui.T(result, 55, 823, 610, 102, 26, Ink);
 
     const bool choiceDue = Rules::Pending(h);
     const bool roadWalked = didWin && h.mode == FightMode::Road && h.stage == Rules::MaxStage;

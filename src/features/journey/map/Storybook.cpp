@@ -84,9 +84,9 @@ void Storybook::DrawPager(int n, int last) {
 
 void Storybook::Ending() {
     const std::vector<std::string> parts = Split(Replace(Rules::Story(*session.h), "·", "|"), '|');
-    ui.Box(58, 66, 151, 2, Rule, 0);
+    ui.Box(58, 66, 131, 2, Rule, 0);
     ui.T("二十四关   ·   四喜灶开张", 194, 37, 332, 58, 27, Gold);
-    ui.Box(511, 66, 151, 2, Rule, 0);
+    ui.Box(531, 66, 131, 2, Rule, 0);
     ui.T(Trim(parts.front()), 27, 90, 666, 116, 76, Ink, Mid, true);
     DrawEndingPicture();
     if (!session.stillFight) ui.Motes();
