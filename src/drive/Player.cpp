@@ -74,6 +74,7 @@ Player& Player::Wait(double seconds) {
     const double stride = std::max(2 * kFrame, seconds / 300);
     for (double left = seconds; left > 0; left -= stride) {
         engine->Step(std::min(left, stride));
+        if (!options.network) std::this_thread::sleep_for(std::chrono::milliseconds(1));  // lets polls be answered
         if (trail->session.busy) Settle();
     }
     return Settle();
