@@ -98,7 +98,7 @@ void GuildPages::LeaveQuestion(const Clan& clan) {
     ui.Icon(Art::Lodge, 270, 400, 180);
     ui.T("离开「" + clan.name + "」？", 60, 600, 600, 90, 40, Ink, Mid, true);
     ui.T("离门后山勋保留，十分钟内无法加入或创建山门。\n门主离门时优先由长老继任。若为最后一人，山门解散，留言清除。",
-         40, 710, 640, 120, 22, Red);
+         40, 710, 640, 120, 21, Red);
     frame.Choose("留下", frame.Opener(SocialPage::Guild), "确认离开", frame.Sender("leave"), 900);
 }
 
