@@ -12,7 +12,8 @@ namespace jichuan {
 struct Deployment {
     std::string publicStation = "https://127.0.0.1:18771";
     std::string updateServer;        // by default the public station
-    std::string downloadPage;        // by default "/download" on the public station
+    std::string downloadPage;        // by default "/download" on the update server
+    std::string updateKey;           // the Base64 modulus that checks updates, in place of the built-in one
     std::string trustedCertificate;  // a PEM file, trusted beside the system's
     std::string platform = "windows";
 

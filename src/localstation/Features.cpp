@@ -34,6 +34,7 @@ Feature LightsFeature();
 // Calendar: festival, gift tray, rows
 
 // Events
+Feature EventsFeature();
 
 // Hooks of one kind run in this order.
 const std::vector<Feature>& Features() {
@@ -69,6 +70,7 @@ const std::vector<Feature>& Features() {
         // Calendar: festival, gift tray, rows
 
         // Events
+        EventsFeature(),
     };
     // clang-format on
     return features;

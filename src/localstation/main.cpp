@@ -79,6 +79,8 @@ private:
             ->check(CLI::Range(0, kHighestPort))
             ->capture_default_str();
         serve.add_option("--listen", front.address, "The address to listen on")->capture_default_str();
+        serve.add_option("--updates", front.updates, "Serve the editions that jichuan-publish wrote to this folder")
+            ->check(CLI::ExistingDirectory);
         serve.add_option("--as-version", options.version, "For tests: the version to report");
         serve.callback([this] { Serve(options, front); });
     }

@@ -131,5 +131,24 @@ TEST_F(Program, AWriteCutOffByAKillIsAppliedOnceOrNotAtAll) {
     }
 }
 
+TEST_F(Program, ServesThePublishedFilesAndNothingElse) {
+    const Disk disk;
+    const std::string index("{\0\xff}", 4);
+    disk.MakeFolder(data.Path("site/updates-v2"));
+    disk.Write(data.Path("site/updates-v2/latest.json"), index);
+    disk.Write(data.Path("site/updates-v2/private.pem"), "secret");
+    disk.Write(data.Path("site/latest.json"), "secret");
+    ASSERT_EQ(symlink("../latest.json", data.Path("site/updates-v2/latest.sig").c_str()), 0);
+
+    const HttpFront front(*station, {.data = data.Path(), .updates = data.Path("site")});
+    httplib::Client client(front.Url(1));
+    EXPECT_EQ(client.Get("/updates-v2/latest.json")->body, index);
+    EXPECT_EQ(client.Get("/download")->status, 200);
+    for (const char* path : {"/updates-v2/latest.sig", "/updates-v2/private.pem", "/updates-v2/../latest.json",
+                             "/updates-v2/%2e%2e/latest.json", "/updates-v2/", "/updates-v2/events/6/manifest.json"}) {
+        EXPECT_EQ(client.Get(path)->status, 404) << path;
+    }
+}
+
 }  // namespace
 }  // namespace jichuan::localstation

@@ -9,6 +9,7 @@
 #include "base/Text.h"
 #include "localstation/LocalStation.h"
 #include "localstation/front/Certificate.h"
+#include "localstation/front/UpdateFolder.h"
 
 namespace jichuan::localstation {
 namespace {
@@ -72,13 +73,14 @@ void HangUp(int port) {
 // One port. It serves `world` at the root and, when secure, world 2 under "/river".
 class HttpFront::Listener {
 public:
-    Listener(LocalStation& station, int world, const CertificateFiles* files, const std::string& address, int wanted)
+    Listener(LocalStation& station, int world, const CertificateFiles* files, const FrontOptions& options, int wanted)
         : station(station), world(world), secure(files) {
         server = secure ? std::make_unique<httplib::SSLServer>(files->certificate.c_str(), files->key.c_str())
                         : std::make_unique<httplib::Server>();
         if (!server->is_valid()) throw std::runtime_error("cannot use the station's certificate");
         Route();
-        Bind(address, wanted);
+        RouteUpdates(options.updates);
+        Bind(options.address, wanted);
         accepting = std::async(std::launch::async, [this] { server->listen_after_bind(); });
         // Stopping a server that has not begun to run does nothing.
         while (!server->is_running()) {
@@ -109,6 +111,19 @@ private:
         server->Post(".*", [this](const httplib::Request& request, httplib::Response& response,
                                   const httplib::ContentReader& read) {
             Answer(request.path, ReadBody(request, read), response);
+        });
+    }
+
+    void RouteUpdates(const std::string& folder) {
+        server->Get(kUpdatePaths, [folder](const httplib::Request& request, httplib::Response& response) {
+            if (const auto bytes = ReadUpdateFile(folder, request.matches[1])) {
+                response.set_content(*bytes, "application/octet-stream");
+            } else {
+                response.status = 404;
+            }
+        });
+        server->Get("/download", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(kDownloadPage, "text/html; charset=utf-8");
         });
     }
 
@@ -159,9 +174,9 @@ HttpFront::HttpFront(LocalStation& station, const FrontOptions& options) : stati
 
     const auto portAt = [&](int step) { return options.port ? options.port + step : 0; };
     for (int world = 0; world < kWorlds; ++world) {
-        listeners.push_back(std::make_unique<Listener>(station, world, nullptr, options.address, portAt(2 * world)));
+        listeners.push_back(std::make_unique<Listener>(station, world, nullptr, options, portAt(2 * world)));
     }
-    listeners.push_back(std::make_unique<Listener>(station, 1, &files, options.address, portAt(1)));
+    listeners.push_back(std::make_unique<Listener>(station, 1, &files, options, portAt(1)));
 }
 
 HttpFront::~HttpFront() {

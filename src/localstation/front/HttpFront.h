@@ -13,6 +13,7 @@ struct FrontOptions {
     std::string address = "127.0.0.1";
     // World 0 is served here, world 1 two ports up and world 2 four ports up; HTTPS one port up. 0: any free ports.
     int port = 0;
+    std::string updates;  // what `jichuan-publish` wrote; empty when nothing is published
 };
 
 // Serves a station over HTTP and HTTPS for as long as it lives.

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <vector>
+
+#include "localstation/Context.h"
+
+namespace jichuan::localstation {
+
+// Every event that runs on one of the `days` days from today, with the player's progress. `ends` is the first second
+// at which it is over. An event keeps its id from the day it is announced, and no other ever has that id.
+std::vector<EventBanner> EventsWithin(Context& context, int days);
+
+}  // namespace jichuan::localstation
