@@ -30,6 +30,7 @@ constexpr BackRule kBackRules[] = {
     {"beyond",   [](Trail& t) { return t.beyond.BeyondBack(); }},
     {"trial",    [](Trail& t) { return t.trial.TrialBack(); }},
     {"fight",    [](Trail& t) { return t.fight.CloseTactics(); }},
+    {"plans",    [](Trail& t) { return t.plans.PlansBack(); }},
     {"prepare",  [](Trail& t) { return t.hearth.HearthBack(); }},
     {"journey",  [](Trail& t) { return t.trips.TripBack(); }},
     {"home",     [](Trail& t) { return t.chatFloat.CloseChatFloat(); }},
@@ -44,6 +45,8 @@ constexpr BackRule kBackRules[] = {
 
     // Panels and confirmations within a page
     {kAnyPage,   [](Trail& t) { return t.growth.CloseGrowthOverlay(); }},
+    {kAnyPage,   [](Trail& t) { return t.market.CloseMarketOverlay(); }},
+    {"store",    [](Trail& t) { return t.store.StoreBack(); }},
     {"roam",     [](Trail& t) { return t.roaming.RoamBack(); }},
     {"journal",  [](Trail& t) { t.storybook.ForgetEntry(); return false; }},
     {"social",   [](Trail& t) { return t.social.SocialBack(); }},

@@ -56,7 +56,7 @@ void Bars::Header() {
 
 void Bars::Supply(const char* id, float x, float y) {
     const Rules::Item& item = *Rules::Lookup(id);
-    ui.Tap(ui.Box(x, y, 162, 65, Rice, 5), Link("bag"));
+    ui.Tap(ui.Box(x, y, 162, 65, Rice, 5), [this, id] { trail.bag.InspectSupply(id); });
     ui.Icon(item.icon, x + 4, y + 7, 51);
     ui.T(item.name, x + 59, y + 1, 99, 30, 20, Gold, Left);
     ui.T(std::to_string(Rules::Amount(*session.h, id)), x + 59, y + 28, 98, 35, 24, Ink, Left);

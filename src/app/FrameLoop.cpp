@@ -14,6 +14,7 @@ struct PageTick {
 // clang-format off
 const std::initializer_list<PageTick> kPageTicks = {
     // Growth
+    {"store",  [](Trail& t) { t.store.basket.BasketTick(); }},
 
     // Journey
     {"beyond", [](Trail& t) { t.beyond.BeyondTick(); }},

@@ -10,6 +10,8 @@ void Trail::ChangeRoute(std::string target) {
 
     // Growth
     growth.ResetGrowth();
+    market.ResetMarket();
+    store.CloseSheets();
 
     // Journey
     if (leaving == "roam") roaming.DropAnswer();
@@ -76,6 +78,9 @@ void Trail::ResetRoutes() {
     // Growth
     growth.ResetGrowth();
     cultivation.SignOut();
+    market.SignOut();
+    bag.SignOut();
+    store.SignOut();
 
     // Journey
     trailbook.ResetTrailbook();

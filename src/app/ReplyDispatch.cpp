@@ -31,6 +31,10 @@ constexpr Operation kOperations[] = {
      .deliver = [](Trail& t, const Request& q, const Reply& r) { t.dispatch.After(q.action, r.message, q.arg); return true; }},
 
     // Growth
+    {.op = "store",
+     .failed = [](Trail& t, const Request& q, const Reply* r) { t.store.basket.BasketFailure(q, r); },
+     .adopting = [](Trail& t, const Request& q, const Reply& r) { t.store.basket.BasketDelivered(q, r); },
+     .deliver = [](Trail& t, const Request& q, const Reply&) { return t.store.basket.ShowReceipt(q); }},
 
     // Journey
     {.op = "journey",
@@ -88,6 +92,7 @@ void ReplyDispatch::Holding() {
 
     // Growth
     t.growth.ResetGrowth();
+    t.store.CloseSheets();
 
     // Community
 
@@ -126,6 +131,7 @@ void ReplyDispatch::HeroMissing(const Request& request) {
 }
 
 void ReplyDispatch::Adopting(const Request& request, const Reply& reply) {
+    if (request.op == "sync") t.store.basket.ClearProblem();
     if (const auto adopting = OperationOf(request).adopting) adopting(t, request, reply);
 }
 

@@ -47,6 +47,13 @@ constexpr Page kPages[] = {
     {"workshop",  Layout::Sheet, [](Trail& t) { t.workshop.WorkshopPage(); }},
 
     // Shops
+    {"bag",       Layout::Sheet, [](Trail& t) { t.bag.PackPage(); }},
+    {"shop",      Layout::Sheet, [](Trail& t) { t.market.MarketPage(); }},
+    {"store",     Layout::Sheet, [](Trail& t) { t.store.Store(); }},
+    {"plans",     Layout::Bare,  [](Trail& t) { t.plans.PlansPage(); },
+                                 [](Trail& t, bool fresh) { if (fresh) t.plans.OpenPlans(); return true; }},
+    {"wardrobe",  Layout::Sheet, [](Trail& t) { t.wardrobe.WardrobePage(); },
+                                 [](Trail& t, bool fresh) { if (fresh && !t.session.returning) t.wardrobe.OpenWardrobe(); return true; }},
 
     // The road
     {"map",       Layout::Plain, [](Trail& t) { t.roadMap.Journey(); }},
@@ -184,6 +191,7 @@ void Trail::DrawPage() {
         if (!built) ui.B("返回", 20, 20, 140, 70, context.Back(), Green);
         return;
     }
+    if (market.MarketModal()) return;
 
     bars.Header();
     bars.Nav();
@@ -195,6 +203,7 @@ void Trail::DrawPage() {
 // Lowest first.
 void Trail::DrawOverlays() {
     growth.DrawGrowthOverlay();
+    store.DrawStoreInfo();
     dialogs.DrawPrompt();
     chatFloat.DrawChatFloat();
 }

@@ -31,7 +31,9 @@ Trail::~Trail() {
 void Trail::ConnectParts() {
     // Growth
     cards.BindBreath = [this](Picture& button) { growth.breathing.BindBreath(button); };
-    growth.breakthrough.showDew = context.Link("bag");
+    growth.breakthrough.showDew = [this] { bag.InspectSupply("dew"); };
+    station.hooks.receipts.presetOrders = [this] { store.PresetOrders(); };
+    store.OpenHelp = [this](int) { Go("helpdesk"); };
 
     // Journey
     station.hooks.openOrigin = [this] { origin.OpenOrigin("title"); };

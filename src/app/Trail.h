@@ -14,6 +14,11 @@
 #include "features/growth/craft/Craft.h"
 #include "features/growth/craft/Workshop.h"
 #include "features/growth/cultivation/Growth.h"
+#include "features/growth/market/Bag.h"
+#include "features/growth/market/Market.h"
+#include "features/growth/plans/Plans.h"
+#include "features/growth/store/JadeStore.h"
+#include "features/growth/wardrobe/Wardrobe.h"
 
 // Journey
 #include "features/journey/beyond/Beyond.h"
@@ -93,6 +98,11 @@ public:
     Growth growth{context, cultivation};
     Workshop workshop{context};
     Craft craft{context, workshop};
+    Market market{context};
+    Bag bag{context, market};
+    Plans plans{context};
+    JadeStore store{feature, bag};
+    Wardrobe wardrobe{feature};
 
     // Journey
     Beyond beyond{context};
@@ -109,7 +119,7 @@ public:
 
     // Community
     Chat chat{context};
-    SocialPages social{feature, chat, [this](const Peer&) { Go("wardrobe"); }};
+    SocialPages social{feature, chat, [this](const Peer& peer) { wardrobe.SeeOutfit(peer); }};
     ChatFloat chatFloat{context, chat, social};
     ChatPulse chatPulse{context, chat, chatFloat, social};
 

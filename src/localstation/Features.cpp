@@ -11,6 +11,7 @@ Feature PurseFeature();
 Feature ReceiptsFeature();
 
 // Growth
+Feature StoreFeature();
 
 // Journey
 Feature TrailbookFeature();
@@ -47,6 +48,7 @@ const std::vector<Feature>& Features() {
         ReceiptsFeature(),
 
         // Growth
+        StoreFeature(),
 
         // Journey
         TrailbookFeature(),

@@ -9,14 +9,12 @@
 namespace jichuan::Rules {
 namespace {
 
-enum Outfit { kWorkClothes, kBamboo, kCook, kHarvest, kSnow };
-
 // What an outfit that is not owned still asks for, or empty.
 std::string UnlockBlock(const Hero& h, int id) {
     switch (id) {
-    case kBamboo: return h.stage >= 1 ? "" : "通过第一关即可领取";
-    case kCook: return h.stoveFame >= 6 ? "" : "四喜灶口碑达到 6 即可领取";
-    case kHarvest: return h.coins >= OutfitPrice ? "" : fmt::format("需要 {} 枚铜钱", OutfitPrice);
+    case Outfit::Bamboo: return h.stage >= 1 ? "" : "通过第一关即可领取";
+    case Outfit::Cook: return h.stoveFame >= OutfitFame ? "" : fmt::format("四喜灶口碑达到 {} 即可领取", OutfitFame);
+    case Outfit::Harvest: return h.coins >= OutfitPrice ? "" : fmt::format("需要 {} 枚铜钱", OutfitPrice);
     default: return h.stage >= MaxStage ? "" : "过完二十四关可免费领取";
     }
 }
@@ -33,7 +31,7 @@ std::string Tailor(Hero& h, int id) {
     EnsureClear(UnlockBlock(h, id));
     GiveOutfit(h, id);
     const std::string line = "已入柜并换上" + OutfitName(id);
-    if (id != kHarvest) return line;
+    if (id != Outfit::Harvest) return line;
     h.coins -= OutfitPrice;
     return fmt::format("铜钱 −{} · {}", OutfitPrice, line);
 }
@@ -49,7 +47,7 @@ std::string OutfitName(int id) {
 }
 
 bool OutfitOwned(const Hero& h, int id) {
-    return ValidOutfit(id) && (id == kWorkClothes || (h.outfits & (1 << id)));
+    return ValidOutfit(id) && (id == Outfit::WorkClothes || (h.outfits & (1 << id)));
 }
 
 bool OutfitReady(const Hero& h, int id) {

@@ -9,6 +9,13 @@
 // Outfits: the first is owned from the start, one is bought with coins and the others are earned.
 namespace jichuan::Rules {
 
+struct Outfit {
+    enum : int { WorkClothes, Bamboo, Cook, Harvest, Snow, Count };
+};
+
+// The canteen fame that earns the cook's outfit.
+inline constexpr int OutfitFame = 6;
+
 bool ValidOutfit(int id);
 std::string OutfitName(int id);
 bool OutfitOwned(const Hero& h, int id);

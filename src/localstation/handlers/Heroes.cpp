@@ -7,7 +7,7 @@ namespace {
 void HandleAct(Context& context) {
     const Request& request = context.request;
     if (request.action == "sync") {
-        context.reply.message = context.restLine;
+        if (context.reply.message.empty()) context.reply.message = context.restLine;
         return;
     }
     DeedObserver observer(context);
@@ -15,7 +15,9 @@ void HandleAct(Context& context) {
     observer(request.action, request.arg);
 }
 
+// Catching up may already have had something to tell.
 void HandleSync(Context& context) {
+    if (!context.reply.message.empty()) return;
     context.reply.message = context.restLine.empty() ? "进度已同步" : context.restLine;
 }
 
