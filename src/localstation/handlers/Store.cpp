@@ -107,14 +107,15 @@ ShopItem WareItem(Context& context, int index) {
 ShopItem CardItem(Context& context, int index) {
     const Card& card = kCards[index];
     const int left = DaysLeft(context, index);
-    return Gated({.id = kFirstCard + index,
-                  .price = card.price,
-                  .title = card.title,
-                  .detail = fmt::format("{} 天内每日可领一份山礼", card.days),
-                  .hint = fmt::format("{} 灯玉 · {}", card.price, left > 0 ? fmt::format("还剩 {} 天", left) : "当日生效"),
-                  .action = "buy",
-                  .button = left > 0 ? "续期" : "开通"},
-                 PurseBlock(context, card.price));
+    return Gated(
+        {.id = kFirstCard + index,
+         .price = card.price,
+         .title = card.title,
+         .detail = fmt::format("{} 天内每日可领一份山礼", card.days),
+         .hint = fmt::format("{} 灯玉 · {}", card.price, left > 0 ? fmt::format("还剩 {} 天", left) : "当日生效"),
+         .action = "buy",
+         .button = left > 0 ? "续期" : "开通"},
+        PurseBlock(context, card.price));
 }
 
 ShopItem AllowanceItem(Context& context, int index) {

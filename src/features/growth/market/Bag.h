@@ -14,8 +14,7 @@ struct Item;
 // What the hero carries: what each thing is for, where more of it comes from, and the ways to use or sell it.
 class Bag : Context {
 public:
-    Bag(const Context& context, Market& market)
-        : Context(context), market(market), sale(context, market) {}
+    Bag(const Context& context, Market& market) : Context(context), market(market), sale(context, market) {}
 
     void PackPage();
     // Opens the bag on that item.

@@ -82,7 +82,8 @@ void BatchSale::DrawLine(int index, float y) {
     } else {
         ui.B(limit > 0 ? "加入" : "留用", 506, y + 19, 118, 65, Editing(index, 1), limit > 0 ? Green : MarketGrey, 26);
     }
-    ui.T(fmt::format("每件 {} 钱     ·     小计 {} 钱", line.price, line.price * count), 260, y + 88, 364, 38, 22, Green);
+    ui.T(fmt::format("每件 {} 钱     ·     小计 {} 钱", line.price, line.price * count), 260, y + 88, 364, 38, 22,
+         Green);
 }
 
 void BatchSale::SaleReview() {
@@ -99,7 +100,8 @@ void BatchSale::SaleReview() {
     const auto [refusal, units, coins] = CurrentQuote();
     const int purse = session.h->coins;
     ui.T(fmt::format("共 {} 件    ·    收入 {} 铜钱", units, coins), 80, 678, 560, 61, 31, Red);
-    ui.T(refusal.empty() ? fmt::format("铜钱  {}   →   {}", purse, purse + coins) : refusal, 80, 740, 560, 56, 26, Green);
+    ui.T(refusal.empty() ? fmt::format("铜钱  {}   →   {}", purse, purse + coins) : refusal, 80, 740, 560, 56, 26,
+         Green);
 
     const Action sell = Checked([this] { market.SubmitMarket(MarketView::Review, "sell", saleArg); });
     ui.B("返回修改", 82, 828, 257, 79, market.Closing(), Green, 30);

@@ -139,11 +139,16 @@ void Plans::DrawTile(const Group& group, const Tile& tile, float x, float y, flo
     const Color noteInk = chosen ? Yellow : Gold;
     const std::string note = tile.owned ? tile.note : group.lacking;
 
-    ui.Tap(ui.Box(x, y, width, 104, chosen ? Green : tile.owned ? Pale : kLacking, 5), [this, group, tile] {
-        if (!tile.owned) return shell.Tell(group.advice + tile.name);
-        planDraft.*group.part = tile.value;
-        shell.Draw();
-    });
+    ui.Tap(ui.Box(x, y, width, 104,
+                  chosen       ? Green
+                  : tile.owned ? Pale
+                               : kLacking,
+                  5),
+           [this, group, tile] {
+               if (!tile.owned) return shell.Tell(group.advice + tile.name);
+               planDraft.*group.part = tile.value;
+               shell.Draw();
+           });
     if (tile.icon >= 0) {
         ui.Icon(tile.icon, x + 6, y + 21, 54);
         ui.T(tile.name, x + 61, y + 5, width - 64, 47, 27, nameInk, Mid, true);

@@ -87,10 +87,9 @@ void Basket::BasketConfirm(const BasketOffer& offer, int jade) {
     const BasketPick& pick = offer.picks[slot - 1];
     const Rules::Item& item = *Rules::Lookup(pick.item);
     const int64_t held = item.Read(*session.h);
-    const std::string body =
-        fmt::format("{}  ·  {} ×{}\n行囊  {}  →  {}\n消耗 {} 灯玉，余 {} 灯玉\n换完本期还剩 {} 次", offer.title, item.name,
-                    pick.count, held, held + pick.count, offer.price, int64_t{jade} - offer.price,
-                    int64_t{offer.limit} - offer.used - 1);
+    const std::string body = fmt::format("{}  ·  {} ×{}\n行囊  {}  →  {}\n消耗 {} 灯玉，余 {} 灯玉\n换完本期还剩 {} 次",
+                                         offer.title, item.name, pick.count, held, held + pick.count, offer.price,
+                                         int64_t{jade} - offer.price, int64_t{offer.limit} - offer.used - 1);
 
     shell.Ask("带走这份山货？", body, "确认兑换", item.icon, [this, offer, slot, rev = session.net->rev] {
         const bool unchanged =

@@ -39,7 +39,8 @@ void Basket::DrawNoOffers() {
     const bool problem = !basketProblem.empty();
     const char* absence = session.VersionAtLeast({1, 8}) ? "今儿收摊了" : "请先将驿站升级至 1.8 版";
     ui.T(problem ? basketProblem : absence, 55, 670, 610, 78, 40, Ink, Mid, true);
-    ui.T(problem ? "流水里能查到最近 40 笔灯玉收支。" : "想补些山货，也可以去集市用铜钱买。", 54, 777, 612, 80, 27, Gold);
+    ui.T(problem ? "流水里能查到最近 40 笔灯玉收支。" : "想补些山货，也可以去集市用铜钱买。", 54, 777, 612, 80, 27,
+         Gold);
     ui.B("看流水", 53, 950, 293, 88, openLedger, Green);
     ui.B(problem ? "刷新货担" : "逛集市", 373, 950, 293, 88, problem ? Refreshing() : Link("shop"));
 }

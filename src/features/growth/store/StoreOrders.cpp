@@ -33,8 +33,8 @@ void JadeStore::StoreOrders(const Shop& shop) {
         if (storeReview != 0 && order.id == storeReview) return StoreRefund(order);
     }
 
-    ui.T(fmt::format("最近 20 笔 · 扣除退款后模拟确认 {} 笔，共 {}", shop.paid, StoreYuan(shop.cents)), 50, 375, 620, 57,
-         24, Gold);
+    ui.T(fmt::format("最近 20 笔 · 扣除退款后模拟确认 {} 笔，共 {}", shop.paid, StoreYuan(shop.cents)), 50, 375, 620,
+         57, 24, Gold);
     if (shop.orders.empty()) return StoreEmpty(Art::Book, "还没有模拟订单", "订单仅用于测试，模拟确认不会扣款。");
     ui.StoreLine(435);
 
@@ -131,7 +131,8 @@ void JadeStore::DrawLedger(const Shop& shop) {
         ui.StoreLine(y + 89);
         ui.T(entry.note, 57, y + 1, 430, 44, 28, Ink, Left);
         ui.T(fmt::format("{}    余额 {}", StoreDate(entry.at), entry.balance), 57, y + 45, 430, 38, 24, Gold, Left);
-        ui.T(fmt::format("{}{}", income ? "+" : "", entry.amount), 494, y + 5, 161, 75, 35, income ? Green : Ink, Right);
+        ui.T(fmt::format("{}{}", income ? "+" : "", entry.amount), 494, y + 5, 161, 75, 35, income ? Green : Ink,
+             Right);
     }
 }
 

@@ -107,7 +107,8 @@ void JadeStore::DrawItems(const Shop& shop, const std::vector<ShopItem>& items) 
     const int count = std::ssize(items);
     for (int index = 0; index < count && storeCheck != 0; ++index) {
         const ShopItem& item = items[index];
-        if (item.id == storeCheck && item.ready && item.action == "buy") return StoreConfirm(item, shop, StoreArt(index));
+        if (item.id == storeCheck && item.ready && item.action == "buy")
+            return StoreConfirm(item, shop, StoreArt(index));
     }
 
     DrawItemsNote(shop);
