@@ -174,6 +174,8 @@ void Trail::Rebuild() {
     ui.Frame(ui.Paint(session.page == "title" ? "kitchen" : choosingPath ? "stage" : "home"));
     if (session.h && session.h->fighting && !OneOf(session.page, {"notice", "receipts", "helpdesk"})) {
         session.page = "fight";
+    } else if (session.page == "fight") {
+        session.page = "map";  // it was finished from another device
     }
     DrawPage();
     DrawOverlays();

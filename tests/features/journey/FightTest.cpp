@@ -127,6 +127,12 @@ TEST_F(Fights, ValuesOutOfRangeStillDrawAFight) {
     EXPECT_EQ(board->rival, 0);
 }
 
+TEST_F(Fights, AFightThatEndedElsewhereReturnsToTheMap) {
+    Player& player = Register("阿栗").Go("map").Tap("挑战此关");
+    Edit(player, [](Hero& h) { h.fighting = false; });
+    EXPECT_TRUE(Sees(player, "挑战此关"));
+}
+
 TEST_F(Fights, TheResultOffersWhatComesNext) {
     Player& player = Register("阿栗");
     Edit(player, [](Hero& h) { MidGame(h), h.level = 20; });
