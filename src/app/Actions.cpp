@@ -43,7 +43,7 @@ void ReplyDispatch::Act(std::string action, int arg) {
 }
 
 void ReplyDispatch::After(const std::string& action, std::string message, int arg) {
-    // Guide
+    t.mentor.MentorAfter(action, arg);
 
     if (action.starts_with("plan")) message = t.plans.PlanAfter(action, arg, std::move(message));
     if (action == "breath") t.growth.breathing.CompleteBreath();

@@ -23,6 +23,7 @@ bool DismissPrompt(Trail& t) {
 constexpr BackRule kBackRules[] = {
     // What lies over every page
     {kAnyPage,   DismissPrompt},
+    {kAnyPage,   [](Trail& t) { return t.mentor.MentorBack(); }},
 
     // Pages with steps of their own
     {"updates",  [](Trail& t) { t.station.networkCheck.LeaveUpdates(); return true; }},

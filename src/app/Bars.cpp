@@ -10,8 +10,6 @@
 namespace jichuan {
 namespace {
 
-enum { kHeroSlot, kRoadSlot, kHomeSlot, kCraftSlot, kBagSlot, kMoreSlot };
-
 struct Slot {
     const char* page;
     const char* label;

@@ -9,6 +9,8 @@ class Trail;
 // The header and the bottom bar that frame most pages. Both use the spare height of a tall window.
 class Bars : Context {
 public:
+    enum { kHeroSlot, kRoadSlot, kHomeSlot, kCraftSlot, kBagSlot, kMoreSlot };
+
     Bars(const Context& context, Trail& trail) : Context(context), trail(trail) {}
 
     void Header();

@@ -32,9 +32,12 @@ const std::initializer_list<PageTick> kPageTicks = {
 void Trail::Frame() {
     // Nothing may act on the side while a write is being checked or a letter written.
     const bool held = session.page == "receipts" || session.page == "helpdesk";
-    if (!held) growth.GrowthTick();
-    if (!held) chatPulse.ChatTick();
-    if (!held) trailbook.TrailbookTick();
+    if (!held) {
+        growth.GrowthTick();
+        mentor.MentorTick();
+        chatPulse.ChatTick();
+        trailbook.TrailbookTick();
+    }
 
     if (ui.WindowChanged() && !engine.input.Editing() && !session.busy) Draw();
     if (!origin.PrologueBusy()) sound.Music(session.h && session.h->fighting);

@@ -54,6 +54,7 @@ bool Trail::ReadyDot(std::string_view key) const {
     if (key == "inbox") return Pending(net.inbox);
     if (key == "festival") return Pending(net.festival);
     if (key == "party") return session.InParty();
+    if (key == "guide") return mentor.MentorNews() != 0;
     if (key == "chat") return chat.ChatUnread();
     if (key == "relay") return net.relayPending > 0;
     if (key == "trailbook") return net.trailPending > 0;

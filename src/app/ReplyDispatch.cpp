@@ -87,8 +87,7 @@ bool ReplyDispatch::CheckRead(const Request& request, const Reply& reply) {
 
 void ReplyDispatch::Holding() {
     t.routes.Clear();
-    session.following = false;
-    session.MentorVisible = false;
+    t.mentor.StandAside();
 
     // Growth
     t.growth.ResetGrowth();
@@ -154,8 +153,8 @@ void ReplyDispatch::Deliver(const Request& request, const Reply& reply) {
     shell.Tell(reply.message);
 }
 
-void ReplyDispatch::SignedIn(bool) {
-    // Guide
+void ReplyDispatch::SignedIn(bool newAccount) {
+    t.mentor.MentorSession(newAccount);
 }
 
 void ReplyDispatch::Arrive(bool newAccount, const std::string& message) {

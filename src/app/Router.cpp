@@ -36,6 +36,7 @@ constexpr Page kPages[] = {
     // The app's own
     {"home",      Layout::Plain, [](Trail& t) { t.home.House(); }},
     {"more",      Layout::Sheet, [](Trail& t) { t.hub.More(); }},
+    {"guide",     Layout::Sheet, [](Trail& t) { t.guide.Guide(); }},
     {"gear",      Layout::Sheet, [](Trail& t) { t.activities.GearPage(); }},
     {"pet",       Layout::Sheet, [](Trail& t) { t.activities.PetPage(); }},
     {"quest",     Layout::Sheet, [](Trail& t) { t.activities.QuestPage(); }},
@@ -207,6 +208,7 @@ void Trail::DrawOverlays() {
     growth.DrawGrowthOverlay();
     store.DrawStoreInfo();
     dialogs.DrawPrompt();
+    mentor.DrawMentor();
     chatFloat.DrawChatFloat();
 }
 

@@ -6,6 +6,8 @@
 #include "app/Hub.h"
 #include "app/ReplyDispatch.h"
 #include "app/Routes.h"
+#include "app/guide/GuideBook.h"
+#include "app/guide/Mentor.h"
 #include "station/StationClient.h"
 #include "ui/Dialogs.h"
 #include "ui/OptionCards.h"
@@ -132,6 +134,8 @@ public:
     Home home{context, *this};
     Hub hub{context, *this};
     Activities activities{context, cards};
+    Mentor mentor{context, *this};
+    GuideBook guide{context, *this, mentor};
 
 private:
     void ConnectParts();

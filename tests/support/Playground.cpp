@@ -25,7 +25,7 @@ Player& Playground::Register(std::string_view name, std::string address) {
     Player& player = NewPlayer(std::move(address));
     player.Register(name, kPassword);
     if (!player.Session().InStation()) throw Stuck("the registration failed");
-    return player.Go("home");
+    return player.Go("home").Tap("自己逛逛");
 }
 
 void Playground::Edit(Player& player, const std::function<void(Hero&)>& change) {
