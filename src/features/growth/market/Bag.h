@@ -19,6 +19,7 @@ public:
     void PackPage();
     // Opens the bag on that item.
     void InspectSupply(std::string id);
+    bool OnDewTab() const { return packTab == kElixirs; }
     void SignOut();
 
 private:
