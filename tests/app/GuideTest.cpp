@@ -100,7 +100,8 @@ TEST_F(GuideTest, FollowingStopsAtWhatCannotBeDone) {
 
 TEST_F(GuideTest, ADamagedRecordOrAFullDiskNeverStopsASignIn) {
     Player& player = Register("阿栗");
-    const std::string key = "lantern.mentor.v1." + KeyHash(fmt::format("{}|{}|阿栗", kAddress, player.Session().net->id));
+    const std::string key =
+        "lantern.mentor.v1." + KeyHash(fmt::format("{}|{}|阿栗", kAddress, player.Session().net->id));
     Settings& settings = player.Engine().settings;
     EXPECT_EQ(settings.GetString(key),
               R"({"seen":0,"breathed":false,"towerSeen":false,"inspected":false,"brewed":false,"paused":false})");

@@ -55,10 +55,13 @@ Action GuideBook::Open(std::string key) const {
 void GuideBook::Guide() {
     ui.Icon(Art::Lantern, 49, 175, 76);
     ui.T("提灯指引", 139, 171, 364, 82, 47, Ink, Left, true);
-    ui.B("同步", 533, 183, 133, 62, [this] { trail.station.courier.Send("sync"); }, Green, 27);
+    ui.B(
+        "同步", 533, 183, 133, 62, [this] { trail.station.courier.Send("sync"); }, Green, 27);
     for (int i = 0; i < std::ssize(guideLabels); ++i) {
         const Tab tab = static_cast<Tab>(i);
-        ui.B(guideLabels[i], 44 + 160 * i, 262, 151, 67, [this, tab] { MentorTab(tab); }, tab == guideTab ? Red : Green, 28);
+        ui.B(
+            guideLabels[i], 44 + 160 * i, 262, 151, 67, [this, tab] { MentorTab(tab); }, tab == guideTab ? Red : Green,
+            28);
     }
     if (mentor.MentorNews() != 0) ui.Box(490, 256, 20, 20, Red, 10);
 
@@ -106,13 +109,15 @@ void GuideBook::MentorSteps() {
 
     std::string footer = MentorLog::Barrier(h, step);
     if (footer.empty()) {
-        footer = step == Lesson::End ? "七步已完成，可在待办里查看今天有什么可领。" : "跟着金框点，返回键可暂停。指引进度仅在本机记录。";
+        footer = step == Lesson::End ? "七步已完成，可在待办里查看今天有什么可领。"
+                                     : "跟着金框点，返回键可暂停。指引进度仅在本机记录。";
     }
     ui.T(footer, 51, 929, 620, 66, 23, Gold);
 
     const auto start = [this] { mentor.StartMentor(); };
     if (step != Lesson::End && record.paused) {
-        ui.B("结束跟随", 49, 1004, 211, 80, [this] { mentor.StopMentor(false); }, Green, 29);
+        ui.B(
+            "结束跟随", 49, 1004, 211, 80, [this] { mentor.StopMentor(false); }, Green, 29);
         ui.B("继续跟随", 277, 1004, 395, 80, start, Red, 33);
     } else {
         ui.B(step == Lesson::End ? "查看待办" : "跟着学", 48, 1004, 624, 80, start, Red, 33);
@@ -125,7 +130,11 @@ void GuideBook::DrawLesson(int index, Lesson current) {
     const bool done = mentor.Record().Done(*session.h, lesson);
     const float y = 447 + 69 * index;
     const Action follow = [this] { mentor.StartMentor(); };
-    ui.Tap(ui.Box(44, y - 4, 632, 63, next ? Green : index % 2 == 0 ? Pale : Cream, 13),
+    ui.Tap(ui.Box(44, y - 4, 632, 63,
+                  next             ? Green
+                  : index % 2 == 0 ? Pale
+                                   : Cream,
+                  13),
            next ? follow : Link(MentorLog::Destination(lesson)));
     ui.Icon(kLessons[index].art, 58, y, 54);
     ui.T(kLessons[index].name, 124, y - 2, 325, 58, 29, next ? Cream : Ink, Left, true);

@@ -40,12 +40,16 @@ void GuideBook::ListGifts(std::vector<GuideRow>& rows) {
     add("feast", "山门合灶", "本周回礼或上周补领", "可领取", Art::Pot);
     add("wardrobe", "山场衣铺", "免费衣装已备好，去试穿看看", "可领取", Art::Cape);
     add("canteen", "四喜灶", "山居红点 · 街坊送来了回礼", "可领取", Art::Pot);
-    if (Rules::Pending(*session.h)) rows.push_back({"灯下抉择", "山路红点 · 卷末选择尚未写下", "待选择", Art::Lantern, Open("map")});
-    add("party", "守灯夜行", session.PartyIs("win") ? "队伍已获胜，查看本人领奖资格" : "队伍尚在，点此回到队伍", "待处理", Art::Lantern);
-    if (shell.ReadyDot("store")) rows.push_back({"灯玉铺", "有待确认或待验单的模拟订单", "待处理", Art::JadeShop, toOrders});
+    if (Rules::Pending(*session.h))
+        rows.push_back({"灯下抉择", "山路红点 · 卷末选择尚未写下", "待选择", Art::Lantern, Open("map")});
+    add("party", "守灯夜行", session.PartyIs("win") ? "队伍已获胜，查看本人领奖资格" : "队伍尚在，点此回到队伍",
+        "待处理", Art::Lantern);
+    if (shell.ReadyDot("store"))
+        rows.push_back({"灯玉铺", "有待确认或待验单的模拟订单", "待处理", Art::JadeShop, toOrders});
     add("chat", "传声", "有未读的世界消息或私信", "待读", Art::Letter);
     add("trailbook", "行旅册", fmt::format("有 {} 项成长奖励可领", net.trailPending), "可领取", Art::Scroll);
-    add("inbox", "信箱", fmt::format("有 {} 封信件可以领取", net.inbox ? net.inbox->pending : 0), "可领取", Art::Letter);
+    add("inbox", "信箱", fmt::format("有 {} 封信件可以领取", net.inbox ? net.inbox->pending : 0), "可领取",
+        Art::Letter);
     add("festival", "四季山会", "七日礼、周常或行旅令有奖励", "可领取", Art::FestivalLamp);
     add("events", "限时盛会", "本期已有任务达标", "可领取", Art::Event);
     add("league", "山门联赛", "有已结算的周奖", "可领取", Art::Bell);
@@ -56,7 +60,8 @@ void GuideBook::ListGifts(std::vector<GuideRow>& rows) {
 
 void GuideBook::ListHarvests(std::vector<GuideRow>& rows) {
     const Hero& h = *session.h;
-    if (h.roam.pending >= 0) rows.push_back({"山野偶遇", "山路红点 · 有一段偶遇待选", "待选择", Art::Road, Open("roam")});
+    if (h.roam.pending >= 0)
+        rows.push_back({"山野偶遇", "山路红点 · 有一段偶遇待选", "待选择", Art::Road, Open("roam")});
     if (session.RoamSeconds() >= Rules::RoamStep) {
         rows.push_back({"山野驻足", "山路红点 · 驻足已有收获", "可收获", Art::Road, Open("roam")});
     }
@@ -68,16 +73,18 @@ void GuideBook::ListHarvests(std::vector<GuideRow>& rows) {
             shell.Go("workshop");
         };
         if (due <= 0) continue;
-        rows.push_back({fmt::format("百工坊 · {}", Rules::WorkJobs[job]), fmt::format("工坊红点 · 已做好 {} 份", due), "可收获",
-                        job == 0 ? Art::Pill : Art::Polish, toBench});
+        rows.push_back({fmt::format("百工坊 · {}", Rules::WorkJobs[job]), fmt::format("工坊红点 · 已做好 {} 份", due),
+                        "可收获", job == 0 ? Art::Pill : Art::Polish, toBench});
     }
     if (h.chest > 0) {
         rows.push_back({"山灵匣", fmt::format("行囊红点 · 还有 {} 匣未开", h.chest), "可开启", Art::Chest,
                         [this] { trail.bag.InspectSupply("chest"); }});
     }
-    if (session.CanBreak()) rows.push_back({"境界突破", "人物红点 · 修为和破境丹已备齐", "材料够", Art::Breath, Open("growth")});
+    if (session.CanBreak())
+        rows.push_back({"境界突破", "人物红点 · 修为和破境丹已备齐", "材料够", Art::Breath, Open("growth")});
     if (mentor.MentorNews() != 0) {
-        rows.push_back({"新去处", "指引红点 · 有开放提示未看", "已开放", Art::Lantern, [this] { MentorTab(Tab::Unlocks); }});
+        rows.push_back(
+            {"新去处", "指引红点 · 有开放提示未看", "已开放", Art::Lantern, [this] { MentorTab(Tab::Unlocks); }});
     }
 }
 
@@ -95,9 +102,10 @@ void GuideBook::ListSuggestions(std::vector<GuideRow>& rows) const {
     suggest(h.roam.site < 0 && h.roam.pending < 0, "roam", "初探山野", "驻足可积累离线收获", Art::Road);
     suggest(roadOpen && h.stage > 1 && h.tower < Rules::MaxTower, "map", "挑战望灯塔",
             fmt::format("下一层是第 {} 层，提高静修速度", h.tower + 1), Art::Tower);
-    suggest(roadOpen && h.stage < Rules::MaxStage, "map", "继续过山", fmt::format("第 {} 关 · {}", h.stage + 1, Rules::Place(h)),
-            Art::Lantern);
-    suggest(session.net->hasTrailbook && !shell.ReadyDot("trailbook"), "trailbook", "行旅册", "看看今天能推进的成长目标", Art::Scroll);
+    suggest(roadOpen && h.stage < Rules::MaxStage, "map", "继续过山",
+            fmt::format("第 {} 关 · {}", h.stage + 1, Rules::Place(h)), Art::Lantern);
+    suggest(session.net->hasTrailbook && !shell.ReadyDot("trailbook"), "trailbook", "行旅册",
+            "看看今天能推进的成长目标", Art::Scroll);
     suggest(rows.empty(), "manual", "山间修行", "整理功法与神通搭配", Art::Book);
 }
 

@@ -17,7 +17,8 @@ void Mentor::MentorSession(bool create) {
     trail.guide.Preset(GuideBook::Tab::Steps);
 
     const Hero& h = *session.h;
-    mentorKey = "lantern.mentor.v1." + KeyHash(fmt::format("{}|{}|{}", TrimEnd(session.url, '/'), session.net->id, h.name));
+    mentorKey =
+        "lantern.mentor.v1." + KeyHash(fmt::format("{}|{}|{}", TrimEnd(session.url, '/'), session.net->id, h.name));
     mentorOpen = MentorGate::Available(h);
     const auto stored = create ? std::nullopt : TryFromJson<MentorLog>(engine.settings.GetString(mentorKey));
     // What is open already is not news.

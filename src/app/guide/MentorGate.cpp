@@ -14,14 +14,24 @@ enum { kSweep = 0, kTower = 1, kLamp = 2, kCanteen = 20, kNightTiers = 2, kRegio
 constexpr std::array kRegionNames{"夏浦", "秋岭", "冬村"};
 
 MentorGate NightGate(int tier, bool open) {
-    return {1 << (kNightTiers + tier), "夜行 · " + LanternBattle::Bosses[tier], Art::Lantern, "party", tier, open,
+    return {1 << (kNightTiers + tier),
+            "夜行 · " + LanternBattle::Bosses[tier],
+            Art::Lantern,
+            "party",
+            tier,
+            open,
             open ? fmt::format("推荐战力 {}，与山友一起守灯", LanternBattle::Recommend(tier))
                  : fmt::format("联网并通过主线第 {} 关", LanternBattle::MinStage(tier))};
 }
 
 MentorGate RegionGate(int region, bool open) {
     const int site = 3 * region + 3;
-    return {1 << (kRegions + region), std::string(kRegionNames[region]) + "山野", Art::Road, "roam", site, open,
+    return {1 << (kRegions + region),
+            std::string(kRegionNames[region]) + "山野",
+            Art::Road,
+            "roam",
+            site,
+            open,
             open ? fmt::format("探访{}，寻找新材料", Rules::Routes[site].name)
                  : fmt::format("过第 {} 关，探访{}", 6 * region + 6, Rules::Routes[site - 1].name)};
 }
@@ -30,7 +40,12 @@ MentorGate RecipeGate(int index, bool open) {
     const auto& recipe = Rules::WorkRecipes[index];
     const auto& craft = Rules::WorkJobs[recipe.job];
     const std::string stage = recipe.stage > 0 ? fmt::format("，过第 {} 关", recipe.stage) : "";
-    return {1 << (kRecipes + index), recipe.name, recipe.icon, "workshop", index, open,
+    return {1 << (kRecipes + index),
+            recipe.name,
+            recipe.icon,
+            "workshop",
+            index,
+            open,
             open ? fmt::format("{}新方 · 每份 {} 秒", craft, recipe.seconds)
                  : fmt::format("百工坊{} {} 级{}", craft, recipe.level, stage)};
 }
@@ -58,7 +73,8 @@ int MentorGate::Available(const Hero& h) {
 
 std::vector<MentorGate> MentorGate::List(const Hero& h) {
     const auto open = [mask = Available(h)](int id) { return (mask >> id & 1) != 0; };
-    const auto fixed = [&open](int id, const char* name, int icon, const char* route, const char* there, const char* takes) {
+    const auto fixed = [&open](int id, const char* name, int icon, const char* route, const char* there,
+                               const char* takes) {
         return MentorGate{1 << id, name, icon, route, 0, open(id), open(id) ? there : takes};
     };
     // clang-format off

@@ -34,7 +34,8 @@ void Mentor::DrawMentor() {
 // The guide keeps off pages that are none of its business, and waits while something else is open.
 bool Mentor::PageIsClear() const {
     const std::string& page = session.page;
-    if (page == "receipts" || page == "helpdesk" || page == "beyond" || page == "plans" || page == "trial") return false;
+    if (page == "receipts" || page == "helpdesk" || page == "beyond" || page == "plans" || page == "trial")
+        return false;
     if ((page == "fight" || page == "result") && session.h->mode >= FightMode::Beyond) return false;
     return !session.busy && !shell.PromptOpen() && !trail.growth.OverlayOpen() && !trail.market.MarketModal();
 }
@@ -104,7 +105,8 @@ Mentor::Pointing Mentor::PointAt(Lesson step) const {
         return {growth ? anchors.growthAvailable : anchors.marks[0],
                 fmt::format("点一下吐纳，修为增加 {}。长按可连续吐纳，移开手指就停。", Rules::Need(h) / 2)};
     case Lesson::Break:
-        return {growth ? anchors.growthReady : anchors.marks[1], "先看消耗和提升，确认后才会突破。多出的修为可以保留。"};
+        return {growth ? anchors.growthReady : anchors.marks[1],
+                "先看消耗和提升，确认后才会突破。多出的修为可以保留。"};
     case Lesson::Cross:
         return {anchors.marks[0], fmt::format("点「挑战此关」前往{}。可手动出招，也可用自动战斗。", Rules::Place(h))};
     case Lesson::Path: return {anchors.marks[0], "点「挑战此关」通过第 2 关。获胜后回山路看看望灯塔。"};
@@ -160,9 +162,12 @@ void Mentor::DrawLessonPanel(Lesson step, float top, std::string_view hint, bool
     ui.Box(40, top, 640, 209, {0.95288f, 0.90393f, 0.79313f}, 21);
     ui.Box(43, top + 3, 634, 203, kPanel, 19);
     ui.Icon(kLessons[number].art, 61, top + 19, 68);
-    ui.T(fmt::format("{} / {}　{}", number + 1, kLessons.size(), kLessons[number].name), 143, top + 18, 307, 67, 31, Yellow, Left, true);
-    ui.B("暂停", 461, top + 24, 92, 56, [this] { StopMentor(true); }, Green, 24);
-    ui.B("退出", 565, top + 24, 92, 56, [this] { StopMentor(false); }, Gold, 24);
+    ui.T(fmt::format("{} / {}　{}", number + 1, kLessons.size(), kLessons[number].name), 143, top + 18, 307, 67, 31,
+         Yellow, Left, true);
+    ui.B(
+        "暂停", 461, top + 24, 92, 56, [this] { StopMentor(true); }, Green, 24);
+    ui.B(
+        "退出", 565, top + 24, 92, 56, [this] { StopMentor(false); }, Gold, 24);
     ui.T(hint, 74, top + 90, acknowledge ? 402 : 574, 101, 26, Cream, Left);
     if (!acknowledge) return;
 
@@ -198,7 +203,8 @@ void Mentor::MentorInvitation(bool finish) {
         trail.guide.Preset(GuideBook::Tab::ToDo);
         shell.Go("guide");
     };
-    ui.B(finish ? "自由探索" : "自己逛逛", 91, 788, 252, 88, [this] { StopMentor(false); }, Green, 32);
+    ui.B(
+        finish ? "自由探索" : "自己逛逛", 91, 788, 252, 88, [this] { StopMentor(false); }, Green, 32);
     ui.B(finish ? "查看待办" : "跟着学", 365, 788, 257, 88, goOn, Red, 32);
 }
 
