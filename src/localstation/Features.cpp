@@ -30,6 +30,8 @@ Feature ChatFeature();
 // Community: co-op, relay
 
 // Calendar: kitchen, weekly events
+Feature SoupRunFeature();
+Feature FeastFeature();
 Feature LightsFeature();
 
 // Calendar: festival, gift tray, rows
@@ -67,6 +69,8 @@ const std::vector<Feature>& Features() {
         // Community: co-op, relay
 
         // Calendar: kitchen, weekly events
+        SoupRunFeature(),
+        FeastFeature(),
         LightsFeature(),
 
         // Calendar: festival, gift tray, rows

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "localstation/Feature.h"
+#include "localstation/Ranks.h"
 
 namespace jichuan::localstation {
 namespace {
@@ -28,10 +29,7 @@ std::vector<TrialRow> Ranking(World& world, int week) {
     for (const Account* account : world.Accounts()) {
         if (Rules::TrialPoints(account->hero, week) > 0) rows.push_back(RowFor(*account, week));
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.points > b.points; });
-    for (int i = 0; i < std::ssize(rows); ++i) {
-        rows[i].rank = i > 0 && rows[i].points == rows[i - 1].points ? rows[i - 1].rank : i + 1;
-    }
+    RankByPoints(rows);
     return rows;
 }
 
