@@ -95,6 +95,7 @@ void Trail::ResetRoutes() {
     // Calendar
 
     // Updates
+    events.SignOut();
 }
 
 }  // namespace jichuan

@@ -87,6 +87,7 @@ constexpr Page kPages[] = {
     // Kitchen and weekly events
 
     // Updates
+    {"events",    Layout::Sheet, [](Trail& t) { t.events.EventsPage(); }},
 };
 // clang-format on
 

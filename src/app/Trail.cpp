@@ -14,7 +14,9 @@ Trail::Trail(Engine& engine, const Deployment& deployment)
     engine.update = [this](float) { Guarded("frame", [this] { Frame(); }); };
     engine.input.onBack = [this] { Guarded("back", [this] { NavigateBack(); }); };
     engine.onPause = [this](bool paused) { Guarded("pause", [=, this] { paused ? OnPause() : OnResume(); }); };
+    editions.RestorePack();
     Draw();
+    editions.CheckAtStart();
 }
 
 // Routines and widgets point into the parts, so they go first.
@@ -45,6 +47,8 @@ void Trail::ConnectParts() {
     // Calendar
 
     // Updates
+    station.hooks.editions = editions.Hooks();
+    ui.changedArt = [this](std::string_view key) { return editions.ChangedArt(key); };
 }
 
 void Trail::Ask(std::string title, std::string body, std::string yes, int art, Action action) {

@@ -43,6 +43,10 @@
 // Calendar
 
 // Updates
+#include "updates/UpdateServer.h"
+#include "updates/events/EventScripts.h"
+#include "updates/events/Events.h"
+#include "updates/packs/Editions.h"
 
 namespace jichuan {
 
@@ -128,6 +132,10 @@ public:
     // Calendar
 
     // Updates
+    const UpdateServer updateServer{engine, station.choice.deployment};
+    EventScripts eventScripts{engine, updateServer};
+    Editions editions{context, updateServer, station, eventScripts};
+    Events events{feature, eventScripts};
 
     // The app's own pages
     Bars bars{context, *this};

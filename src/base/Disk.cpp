@@ -125,7 +125,7 @@ void Disk::Enter(Step step, const std::string& path) const {
 }
 
 void Disk::Place(const std::string& path, std::string_view bytes, Existing existing) const {
-    const std::string temporary = fmt::format("{}.{}.tmp", path, RandomId());
+    const std::string temporary = fmt::format("{}.{}.part", path, RandomId());
     Enter(Step::Create, path);
     const OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL);
     if (file.descriptor < 0) Fail("write", path);

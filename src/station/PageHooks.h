@@ -9,14 +9,14 @@ namespace jichuan {
 struct PageHooks {
     // The picture-pack tab of the updates page, and the tag on the title page.
     struct Editions {
-        std::function<std::string()> updateTag = [] { return "检测"; };
-        std::function<void()> editionCard = [] {};
-        std::function<void()> tabOpened = [] {};                    // checks, unless an index is already known
-        std::function<void()> checkEdition = [] {};                 // checks, unless a check is running
-        std::function<bool()> newerOffered = [] { return false; };  // the card has an offer of its own
-        std::function<bool()> fetching = [] { return false; };      // a pack is being downloaded
-        std::function<void()> abortDownload = [] {};
-        std::function<bool()> upgradeRequired = [] { return false; };  // this client is too old for the public worlds
+        std::function<std::string()> updateTag;
+        std::function<void()> editionCard;
+        std::function<void()> tabOpened;     // checks, unless an index is already known
+        std::function<void()> checkEdition;  // checks, unless a check is running
+        std::function<bool()> newerOffered;  // the card has an offer of its own
+        std::function<bool()> fetching;      // a pack is being downloaded
+        std::function<void()> abortDownload;
+        std::function<bool()> upgradeRequired;  // this client is too old for the public worlds
     } editions;
 
     // The ways on from a receipt.

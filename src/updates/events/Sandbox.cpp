@@ -1,0 +1,83 @@
+#include "updates/events/Sandbox.h"
+
+#include <cstdlib>
+#include <exception>
+#include <lua.hpp>
+#include <string>
+
+#include "base/Errors.h"
+
+namespace jichuan {
+namespace {
+
+constexpr size_t kMostMemory = 4 * 1024 * 1024;
+// Room for the longest script. Joining or comparing strings is one instruction, however long they are.
+constexpr size_t kLongestString = 65 * 1024;
+
+struct Job {
+    const std::function<void(lua_State*)>& work;
+    std::exception_ptr error;
+};
+
+// Lua's own errors are exceptions too, but not of this family; they pass through to the protected call.
+int RunJob(lua_State* lua) {
+    Job& job = *static_cast<Job*>(lua_touserdata(lua, 1));
+    lua_settop(lua, 0);
+    try {
+        job.work(lua);
+    } catch (const std::exception&) {
+        job.error = std::current_exception();
+    }
+    return 0;
+}
+
+void OpenLibraries(lua_State* lua) {
+    luaL_requiref(lua, LUA_GNAME, luaopen_base, true);
+    luaL_requiref(lua, LUA_DBLIBNAME, luaopen_debug, true);
+}
+
+}  // namespace
+
+Sandbox::Sandbox() : state(lua_newstate(Allocate, this)) {
+    if (!state) throw std::bad_alloc();
+    try {
+        Run(OpenLibraries);
+    } catch (...) {
+        lua_close(state);
+        throw;
+    }
+}
+
+Sandbox::~Sandbox() {
+    lua_close(state);
+}
+
+void Sandbox::Run(const std::function<void(lua_State*)>& work) {
+    Job job{work};
+    lua_settop(state, 0);
+    lua_pushcfunction(state, RunJob);
+    lua_pushlightuserdata(state, &job);
+    if (lua_pcall(state, 1, 0, 0) != LUA_OK) {
+        throw InvalidData(lua_type(state, -1) == LUA_TSTRING ? lua_tostring(state, -1) : "event script error");
+    }
+    if (job.error) std::rethrow_exception(job.error);
+}
+
+// For a new block, `oldSize` tells what kind of object it is for.
+void* Sandbox::Allocate(void* sandbox, void* block, size_t oldSize, size_t newSize) {
+    size_t& used = static_cast<Sandbox*>(sandbox)->used;
+    const size_t others = used - (block ? oldSize : 0);
+    if (newSize == 0) {
+        std::free(block);
+        used = others;
+        return nullptr;
+    }
+    if (newSize > kMostMemory - others) return nullptr;
+    if (!block && oldSize == LUA_TSTRING && newSize > kLongestString) return nullptr;
+
+    void* moved = std::realloc(block, newSize);
+    if (moved) used = others + newSize;
+    return moved;
+}
+
+}  // namespace jichuan

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+struct lua_State;
+
+namespace jichuan {
+
+// A Lua interpreter with little memory and no libraries but `base` and `debug`. The string library above all is left
+// out: any string value would lead to it, and no instruction budget can stop a function of it once it runs.
+class Sandbox {
+public:
+    Sandbox();
+    ~Sandbox();
+    Sandbox(const Sandbox&) = delete;
+
+    // Lets `work` use the interpreter, on an empty stack. A Lua error, running out of memory included, comes out as
+    // InvalidData; what `work` itself throws comes out as it is.
+    void Run(const std::function<void(lua_State*)>& work);
+
+private:
+    static void* Allocate(void* sandbox, void* block, std::size_t oldSize, std::size_t newSize);
+
+    std::size_t used = 0;
+    lua_State* state;
+};
+
+}  // namespace jichuan
