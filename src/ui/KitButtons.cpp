@@ -76,7 +76,8 @@ Picture& Kit::InkLink(std::string_view label, float x, float y, float w, float h
     }
 
     const float left = x + 4 + (direction > 0 ? 10 : 0);
-    button.SetPressedTarget(T(label, left, y - 1, w - 8 - (direction != 0 ? 10 : 0), h, letter, ink, Mid, true));
+    const bool brush = label != "－" && label != "＋";  // the brush font's signs are mere specks
+    button.SetPressedTarget(T(label, left, y - 1, w - 8 - (direction != 0 ? 10 : 0), h, letter, ink, Mid, brush));
     return button;
 }
 

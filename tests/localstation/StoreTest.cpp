@@ -119,7 +119,9 @@ TEST_F(StoreTest, EveryTermOfABasketIsEnforced) {
 
 TEST_F(StoreTest, TheSnowOutfitIsSoldOnceAtThePriceShown) {
     const int price = ali.Sync().outfitJade;
-    const auto buy = [](int outfit, int jade) { return Request{.op = "wardrobe", .action = "buy", .arg = outfit, .target = jade}; };
+    const auto buy = [](int outfit, int jade) {
+        return Request{.op = "wardrobe", .action = "buy", .arg = outfit, .target = jade};
+    };
     EXPECT_TRUE(Refuses(buy(4, price)));
     ali.GiveJade(2 * price);
     EXPECT_TRUE(Refuses(buy(4, price - 1)));

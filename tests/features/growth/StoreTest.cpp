@@ -23,7 +23,7 @@ protected:
 };
 
 TEST(StoreYuan, DropsOnlyTheZerosOfTheFraction) {
-    const std::pair<int64_t, const char*> cases[] = {{0, "0 元"},        {5, "0.05 元"},   {650, "6.5 元"},
+    const std::pair<int64_t, const char*> cases[] = {{0, "0 元"},        {5, "0.05 元"},    {650, "6.5 元"},
                                                      {1234, "12.34 元"}, {10000, "100 元"}, {-50, "-0.5 元"}};
     for (const auto& [cents, text] : cases) EXPECT_EQ(StoreYuan(cents), text);
 }
@@ -115,6 +115,9 @@ TEST_F(StoreJourney, AChangedOrRefusedBasketIsNotTaken) {
 
     EXPECT_TRUE(Sees(Show([](Shop& shop) { shop.baskets[0].picks[2].item = "moon"; }), "货单不全"));
     EXPECT_TRUE(Sees(Show([](Shop& shop) { shop.baskets.clear(); }), "今儿收摊了"));
+    network.EditNextReply([](Reply& reply) { reply.shop.reset(); });
+    Look(player.Tap("刷新").Wait(2), "store-closed");
+    EXPECT_EQ(player.Tap("回山舍").Page(), "home");
 }
 
 TEST_F(StoreJourney, TheCountdownClosesTheOffer) {

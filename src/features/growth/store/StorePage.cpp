@@ -19,7 +19,7 @@ constexpr std::array StoreGoodsArt{Art::Coins, Art::Herb, Art::PineNuts, Art::St
 }  // namespace
 
 void JadeStore::Store() {
-    if (!session.net->shop) return DrawClosed();
+    if (!session.net || !session.net->shop) return DrawClosed();
     const Shop& shop = *session.net->shop;
     Prepare(shop);
     DrawHead(shop);
@@ -38,9 +38,10 @@ void JadeStore::DrawClosed() {
     ui.Icon(Art::JadeShop, 266, 288, 188);
     ui.T("灯玉铺", 52, 492, 616, 88, 52, Ink, Mid, true);
     ui.StoreLine(592, 262, 196);
-    ui.T("当前驿站暂未开放灯玉铺", 51, 607, 618, 60, 32, Ink);
+    ui.T(session.net ? "当前驿站暂未开放灯玉铺" : "登录驿站后可查看灯玉和礼契", 51, 607, 618, 60, 32, Ink);
     ui.T("模拟充值仅限独立模拟服，不收取真钱。", 53, 677, 614, 82, 26, Gold);
-    ui.B("回山舍", 184, 813, 352, 88, Link("home"));
+    // Without a sign-in, any way home ends on the login page.
+    ui.B(session.net ? "回山舍" : "去登录", 184, 813, 352, 88, Link("home"));
 }
 
 void JadeStore::DrawHead(const Shop& shop) {
