@@ -175,7 +175,7 @@ TEST_F(ChatJourney, TheFloatStaysInTheCornerWhereItWasDropped) {
 
     ali.Restart().Login("阿栗", kPassword);
     EXPECT_EQ(place(), (Vec2{7, 715}));
-    ali.Register("菇仔", kPassword).Go("home");
+    ali.Register("菇仔", kPassword).Go("home").Tap("自己逛逛");
     EXPECT_EQ(place(), (Vec2{633, 142}));
 }
 
