@@ -229,7 +229,9 @@ TEST_P(EventsPage, OpensAtWhatCanBeClaimedAndRemembersThePlace) {
     EXPECT_TRUE(Sees(player.Login("阿栗", kPassword).Go("events"), "第 2 / 3 场"));
     network.DelayNextReply(5);
     player.hasty = true;
-    player.Tap("领取").Tap("领取").hasty = false;
+    const Vec2 claim = player.Find("领取");
+    player.Tap(claim.x, claim.y).Tap(claim.x, claim.y);
+    player.hasty = false;
     EXPECT_TRUE(Sees(player.Wait(4), "本场可领 1 份"));
     Look(player, "events");
     EXPECT_EQ(network.Count("events", "claim"), 1);

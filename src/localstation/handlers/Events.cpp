@@ -48,7 +48,7 @@ constexpr Kind kBreaths{Deed::Breath,      "breath",      "静心吐纳", 19};
 
 // Stored progress goes by position: add series and goals at the end.
 const Series kSeries[] = {
-    {"踏青问路", "山路新晴，宜远行。过山、登塔、巡山与山河首通都算胜场。", 7, {
+    {"踏青问路", "过山、登塔、巡山与山河首通，都算胜场。", 7, {
         {kWins,    kDaily,   2,  {{"coins", 60}}},
         {kBreaths, kDaily,   3,  {{"herbs", 3}}},
         {kRoams,   kDaily,   1,  {{"food", 2}}},
@@ -56,7 +56,7 @@ const Series kSeries[] = {
         {kRoams,   kOverall, 5,  {{"pages", 3}}},
         {kWins,    kOverall, 12, {{"chest", 1}, {"coins", 120}}},
         {kWins,    kOverall, 25, {{kJade, 10}, {"relic", 2}}}}},
-    {"炉火连宵", "半月炉火不歇。开炉炼制，或从百工坊收取成品，都记一笔。", 14, {
+    {"炉火连宵", "开炉炼制，或从百工坊收取成品，都记一笔。", 14, {
         {kBrews,   kDaily,   1,  {{"herbs", 2}}},
         {kBrews,   kOverall, 6,  {{"dew", 2}}},
         {kBreaths, kOverall, 30, {{"pills", 1}}},
