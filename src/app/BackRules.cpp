@@ -34,6 +34,7 @@ constexpr BackRule kBackRules[] = {
     {"plans",    [](Trail& t) { return t.plans.PlansBack(); }},
     {"prepare",  [](Trail& t) { return t.hearth.HearthBack(); }},
     {"journey",  [](Trail& t) { return t.trips.TripBack(); }},
+    {"relay",    [](Trail& t) { return t.relay.RelayBack(); }},
     {"home",     [](Trail& t) { return t.chatFloat.CloseChatFloat(); }},
 
     // Pages that need no sign-in
@@ -54,6 +55,7 @@ constexpr BackRule kBackRules[] = {
 
     // Fights and their ends
     {"fight",    [](Trail& t) { t.fight.AskRetreat(); return true; }},
+    {"party",    [](Trail& t) { return t.night.NightBack(); }},
     {"result",   [](Trail& t) { t.result.ResultBack(); return true; }},
     {"ending",   [](Trail& t) { t.Go("map"); return true; }},
 

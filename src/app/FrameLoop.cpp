@@ -22,6 +22,8 @@ const std::initializer_list<PageTick> kPageTicks = {
     {"journey", [](Trail& t) { t.trips.TripTick(); }},
 
     // Community
+    {"party", [](Trail& t) { t.night.watch.NightUpdate(); }},
+    {"relay", [](Trail& t) { t.relay.RelayTick(); }},
 
     // Calendar
 };
@@ -82,6 +84,7 @@ void Trail::RefreshCounters() {
 void Trail::OnPause() {
     growth.breathing.CancelBreath();
     origin.SetSuspended(true);
+    night.watch.StopNightWatch();
     chatPulse.PauseChatPulse();
     if (session.page == "identity") {
         station.identity.ClearIdentity();

@@ -56,6 +56,7 @@ void Trail::AskSignOut() {
 
 void Trail::BackTitle() {
     session.autoPlay = false;
+    night.watch.StopNightWatch();
     station.SignOut();
     ResetRoutes();
     Go("title");

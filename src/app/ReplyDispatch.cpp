@@ -46,6 +46,9 @@ constexpr Operation kOperations[] = {
      .deliver = [](Trail& t, const Request&, const Reply&) { t.hearth.FinishHearth(); return true; }},
 
     // Community
+    {.op = "party",
+     .failed = [](Trail& t, const Request& q, const Reply* r) { t.night.NightFailed(q, r); },
+     .deliver = [](Trail& t, const Request& q, const Reply& r) { t.night.NightResponse(q, r); return true; }},
 
     // Calendar
 };
@@ -67,7 +70,7 @@ bool ReplyDispatch::Admits(const Request& request) {
 }
 
 void ReplyDispatch::Sending(const Request&) {
-    // Community
+    if (session.page == "party") t.night.watch.StopNightWatch();
 }
 
 bool ReplyDispatch::StaleFits(const Request& request, const Reply& reply) {
@@ -94,6 +97,7 @@ void ReplyDispatch::Holding() {
     t.store.CloseSheets();
 
     // Community
+    t.night.watch.StopNightWatch();
 
     // Calendar
 }

@@ -81,6 +81,9 @@ constexpr Page kPages[] = {
     {"social",    Layout::Sheet, [](Trail& t) { t.social.Social(); }},
 
     // Contests
+    {"party",     Layout::Bare,  [](Trail& t) { t.night.NightPage(); },
+                                 [](Trail& t, bool fresh) { if (fresh) t.night.OpenNight(); return true; }},
+    {"relay",     Layout::Sheet, [](Trail& t) { t.relay.RelayPage(); }},
 
     // Calendar
 
@@ -216,6 +219,7 @@ void Trail::DrawOverlays() {
 void Trail::Go(std::string target) {
     if (!PublicPage(target) && !session.InStation()) return RequireLogin();
 
+    if (session.page == "party") night.watch.StopNightWatch();
     const bool fromElsewhere = target != session.page;
     const Gate* gate = Find(kGates, target);
     if (gate && (fromElsewhere || gate->onRefresh) && !gate->passes(session)) return Tell(gate->refusal);

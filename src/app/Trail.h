@@ -38,6 +38,8 @@
 // Community
 #include "features/community/chat/ChatFloat.h"
 #include "features/community/chat/ChatPulse.h"
+#include "features/community/night/Night.h"
+#include "features/community/relay/Relay.h"
 #include "features/community/social/SocialPages.h"
 
 // Calendar
@@ -128,6 +130,8 @@ public:
     SocialPages social{feature, chat, [this](const Peer& peer) { wardrobe.SeeOutfit(peer); }};
     ChatFloat chatFloat{context, chat, social};
     ChatPulse chatPulse{context, chat, chatFloat, social};
+    Night night{feature, station.bulletin};
+    Relay relay{feature};
 
     // Calendar
 

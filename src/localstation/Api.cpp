@@ -93,7 +93,6 @@ void Complete(Context& context) {
     if (!reply.shop) reply.shop.emplace();
     if (!reply.inbox) reply.inbox.emplace();
     if (!reply.community) reply.community.emplace();
-    if (!reply.party) reply.party = PartyView{.choice = -1, .state = "lobby"};
     reply.shop->sandbox = true;
     RunHooks(context, &Feature::fullReply);
 }

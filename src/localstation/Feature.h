@@ -38,8 +38,8 @@ struct Feature {
     void (*count)(Context& context, Deed deed, int times) = nullptr;
     // After the handler, for every reply: the pending counters and the views that a compact reply does not inherit.
     Step everyReply = nullptr;
-    // Then, unless the reply is compact: the views that pages reuse without fetching. `shop`, `inbox`, `community` and
-    // `party` are there to be filled in.
+    // Then, unless the reply is compact: the views that pages reuse without fetching. `shop`, `inbox` and
+    // `community` are there to be filled in.
     Step fullReply = nullptr;
     std::vector<Channel> channels;
     std::vector<Command> commands;

@@ -28,6 +28,8 @@ Feature ChatFeature();
 // Community: contests
 
 // Community: co-op, relay
+Feature PartyFeature();
+Feature RelayFeature();
 
 // Calendar: kitchen, weekly events
 Feature SoupRunFeature();
@@ -67,6 +69,8 @@ const std::vector<Feature>& Features() {
         // Community: contests
 
         // Community: co-op, relay
+        PartyFeature(),
+        RelayFeature(),
 
         // Calendar: kitchen, weekly events
         SoupRunFeature(),

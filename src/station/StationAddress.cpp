@@ -24,10 +24,6 @@ bool PlainPrivateHost(std::string_view address, const Url& url) {
 
 }  // namespace
 
-std::string WorldName(int world) {
-    return world == 2 ? "清溪驿站" : "山间驿站";
-}
-
 bool PrivateHost(std::string_view host) {
     if (host == "localhost") return true;
     unsigned char ip[4];

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace jichuan {
+#include "wire/Worlds.h"
 
-std::string WorldName(int world);
+namespace jichuan {
 
 // Loopback and private-network IPv4 addresses in their plain dotted form, and "localhost".
 bool PrivateHost(std::string_view host);

@@ -189,6 +189,7 @@ void GuideBook::VisitGate(const MentorGate& gate) {
     if (gate.route == "workshop") trail.workshop.PresetRecipe(gate.arg);
     shell.Go(gate.route);
     if (session.page == "roam" && session.h->roam.pending < 0) trail.roaming.PickRoute(gate.arg);
+    if (session.page == "party") trail.night.PickTier(gate.arg);
 }
 
 void GuideBook::MentorRoutes() {
