@@ -2,6 +2,7 @@
 
 #include "rules/Core.h"
 #include "rules/Cultivation.h"
+#include "rules/Shared.h"
 #include "rules/Wardrobe.h"
 
 namespace jichuan::Rules {
@@ -63,10 +64,7 @@ std::string PlanAct(Hero& h, std::string_view action, int arg, int64_t now) {
     const bool save = action == "planSave", clear = action == "planClear";
     Ensure(save || clear || action == "planUse", "行装谱操作无效");
     Ensure(save || code == h.plans[slot], "行装谱已有变化，请刷新");
-    if (!clear) {
-        const std::string blocked = PlanBlock(h, *plan);
-        Ensure(blocked.empty(), blocked);
-    }
+    if (!clear) EnsureClear(PlanBlock(h, *plan));
 
     Tick(h, now);
     const std::string label = "行装谱" + Numerals[slot];

@@ -10,6 +10,7 @@
 #include "rules/Growth.h"
 #include "rules/Options.h"
 #include "rules/Road.h"
+#include "rules/Shared.h"
 
 namespace jichuan::Rules {
 namespace {
@@ -217,7 +218,7 @@ PreparationPlan PlanPreparation(const Hero& h, int goal, int purse, int limit, i
 std::string ApplyPreparation(Hero& h, int goal, int purse, int count, std::string_view code, int64_t now,
                              const ActionObserver& after) {
     const PreparationPlan plan = PlanPreparation(h, goal, purse, count, now);
-    Ensure(plan.blocked.empty(), plan.blocked);
+    EnsureClear(plan.blocked);
     Ensure(std::ssize(plan.steps) == count && plan.code == code, "整备内容有变，请重新核对");
     for (const PreparationStep& step : plan.steps) {
         Act(h, step.action, step.arg, now);

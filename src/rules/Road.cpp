@@ -6,6 +6,7 @@
 #include "rules/Beyond.h"
 #include "rules/Growth.h"
 #include "rules/RoadTables.h"
+#include "rules/Shared.h"
 
 namespace jichuan::Rules {
 namespace {
@@ -212,8 +213,7 @@ JourneySlip RunJourney(Hero& h, int mode, int limit, int tactic, int64_t now, co
     Normalize(h);
     Ensure(!h.fighting, kInFight);
     Tick(h, now);
-    const std::string blocked = JourneyBlock(h, mode, now);
-    Ensure(blocked.empty(), blocked);
+    EnsureClear(JourneyBlock(h, mode, now));
     Ensure(limit <= JourneyLimit(h, mode, now), "行程超出本段可选次数，请重新核对");
 
     JourneySlip slip{.at = now, .mode = mode, .limit = limit, .tactic = tactic, .first = JourneyIndex(h, mode)};

@@ -11,6 +11,10 @@ namespace {
 
 constexpr int kLastRestRound = 18;  // later there is no time left to win after recovering
 
+bool CanBurst(const Hero& h) {
+    return h.energy >= 2;
+}
+
 bool Finishes(const Hero& h, int move) {
     return Strike(h, move, false) >= h.foeHp;
 }
@@ -27,18 +31,18 @@ bool WorthRecovering(const Hero& h, int lastRound) {
 int RoadTactic(const Hero& h) {
     if (NearlyBeaten(h)) return Move::Strike;
     if (Heavy(h)) return Move::Defend;
-    if (h.energy < 2) return Move::Strike;
+    if (!CanBurst(h)) return Move::Strike;
     return h.hp < h.maxHp / 4 && WorthRecovering(h, 11) ? Move::Recover : Move::Burst;
 }
 
 // The lamp trail and the trial score the fight, so here exact damage decides.
 int ScoredTactic(const Hero& h) {
-    const bool burstFinishes = h.energy >= 2 && Finishes(h, Move::Burst);
+    const bool burstFinishes = CanBurst(h) && Finishes(h, Move::Burst);
     if (burstFinishes && InTrialSeason(h, SeasonKind::Winter)) return Move::Burst;  // the season's goal
     if (Finishes(h, Move::Strike)) return Move::Strike;
     if (burstFinishes) return Move::Burst;
     if (Heavy(h)) return Move::Defend;
-    if (h.energy < 2) return Move::Strike;
+    if (!CanBurst(h)) return Move::Strike;
     if (4 * h.hp < h.maxHp && WorthRecovering(h, 14)) return Move::Recover;
     const bool burstWasted = InTrailArea(h, 0) && SpecialOf(h, FoeKind::Armoured) && h.burst != BurstKind::Piercing;
     return burstWasted ? Move::Strike : Move::Burst;
@@ -50,7 +54,7 @@ AdvisedMove SteadyMove(const Hero& h) {
     if (h.mode == FightMode::Beyond) {
         if (forecast.hit >= h.foeHp) return {move, "预估伤害足以收尾，抢先出招。"};
         const int favoured = InTrailArea(h, 2) ? Move::Burst : Move::Defend;
-        if (move == favoured || (move == Move::Strike && h.energy > 1)) return {move, BeyondTip(h)};
+        if (move == favoured || (move == Move::Strike && CanBurst(h))) return {move, BeyondTip(h)};
     }
     return {move, JourneyAdvice(h, forecast.heavy, move)};
 }

@@ -21,6 +21,18 @@ TEST(Passages, FitTheirBoxes) {
     ExpectLengths({&Kettle::Consolation, 1}, 24, 24);
 }
 
+// A stage's tale is the last thing read before its fight.
+TEST(Passages, ATaleNamesNoFoeButItsOwn) {
+    constexpr const char* kFoeWords[] = {"苔石", "罐", "乌云", "树根", "蛾"};
+    for (int stage = 0; stage < MaxStage; ++stage) {
+        const Hero h = Traveller(stage);
+        for (int foe = 0; foe < std::ssize(kFoeWords); ++foe) {
+            if (foe == Enemy(h, FightMode::Road)) continue;
+            EXPECT_THAT(Story(h), testing::Not(testing::HasSubstr(kFoeWords[foe])));
+        }
+    }
+}
+
 // The ending page splits the title from the passage at the dot.
 TEST(Passages, AnEndingHasOneDot) {
     constexpr std::string_view kDot = " · ";

@@ -96,5 +96,42 @@ TEST(Playthrough, AnyActionOnAnyHeroGivesALineOrARefusal) {
     EXPECT_GT(accepted, 1000);
 }
 
+// Pages draw these straight from a reply, so none of them may throw or read past a table.
+void ReadEveryPreview(const Hero& h, int64_t now) {
+    EveryOption(h, now);
+    Story(h);
+    Intent(h);
+    LocalParcels(h, now);
+    CanteenOrder(h, now);
+    CanteenReady(h, now);
+    WorkshopReady(h, now);
+    TrialSeal(h, now);
+    BeyondSweep(h, now);
+    for (int i = 0; i < 12; ++i) {
+        RoamOptions(h, i, now);
+        LightBlock(h, i, now);
+        LightBuild(h, i, now);
+        WorkBlock(h, WorkRecipes[i], 10);
+        BeyondInfo(h, 3 * i);
+        EtchInfo(h, i % 4);
+        JourneyBlock(h, i % 5, now);
+        JourneyMove(h, i % 3);
+        TrialInfo(h, i % 3, now);
+        TrialGift(h, TrialWeek(now), i % 3, now);
+    }
+}
+
+TEST(Playthrough, ARepairedHeroCanAlwaysBeShown) {
+    std::mt19937 random(11);
+    for (int round = 0; round < 400; ++round) {
+        Hero h = Traveller(round % 25, 1 + round % 24);
+        h.lights.emplace();
+        if (round % 2 == 0) Begin(h, FightMode::Patrol);
+        h = Corrupt(h, random);
+        PreviewMeters(h, kNoon);
+        EXPECT_NO_THROW(ReadEveryPreview(h, kNoon)) << ToJson(h);
+    }
+}
+
 }  // namespace
 }  // namespace jichuan::heroes
