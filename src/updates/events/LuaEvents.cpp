@@ -137,7 +137,7 @@ LuaEvents::LuaEvents(std::string_view source) {
     vm.Run([&](lua_State* lua) {
         if (luaL_loadbufferx(lua, Bootstrap.data(), Bootstrap.size(), "event-host", "t") != LUA_OK) lua_error(lua);
         lua_call(lua, 0, 1);
-        lua_pushlstring(lua, source.data(), source.size());
+        vm.PushSource(source);
         lua_call(lua, 1, 1);
         render = luaL_ref(lua, LUA_REGISTRYINDEX);
     });

@@ -11,8 +11,8 @@ namespace jichuan {
 namespace {
 
 constexpr size_t kMostMemory = 4 * 1024 * 1024;
-// Room for the longest script. Joining or comparing strings is one instruction, however long they are.
-constexpr size_t kLongestString = 65 * 1024;
+// Joining or comparing strings is one instruction, however long they are.
+constexpr size_t kLongestString = 1024;
 
 struct Job {
     const std::function<void(lua_State*)>& work;
@@ -63,20 +63,26 @@ void Sandbox::Run(const std::function<void(lua_State*)>& work) {
     if (job.error) std::rethrow_exception(job.error);
 }
 
+void Sandbox::PushSource(std::string_view source) {
+    pushingSource = true;
+    lua_pushlstring(state, source.data(), source.size());
+    pushingSource = false;
+}
+
 // For a new block, `oldSize` tells what kind of object it is for.
 void* Sandbox::Allocate(void* sandbox, void* block, size_t oldSize, size_t newSize) {
-    size_t& used = static_cast<Sandbox*>(sandbox)->used;
-    const size_t others = used - (block ? oldSize : 0);
+    Sandbox& self = *static_cast<Sandbox*>(sandbox);
+    const size_t others = self.used - (block ? oldSize : 0);
     if (newSize == 0) {
         std::free(block);
-        used = others;
+        self.used = others;
         return nullptr;
     }
     if (newSize > kMostMemory - others) return nullptr;
-    if (!block && oldSize == LUA_TSTRING && newSize > kLongestString) return nullptr;
+    if (!block && oldSize == LUA_TSTRING && newSize > kLongestString && !self.pushingSource) return nullptr;
 
     void* moved = std::realloc(block, newSize);
-    if (moved) used = others + newSize;
+    if (moved) self.used = others + newSize;
     return moved;
 }
 

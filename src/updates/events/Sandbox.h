@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string_view>
 
 struct lua_State;
 
@@ -18,11 +19,14 @@ public:
     // Lets `work` use the interpreter, on an empty stack. A Lua error, running out of memory included, comes out as
     // InvalidData; what `work` itself throws comes out as it is.
     void Run(const std::function<void(lua_State*)>& work);
+    // Within `Run`: pushes a script's source, the one string that may be long.
+    void PushSource(std::string_view source);
 
 private:
     static void* Allocate(void* sandbox, void* block, std::size_t oldSize, std::size_t newSize);
 
     std::size_t used = 0;
+    bool pushingSource = false;
     lua_State* state;
 };
 
