@@ -32,6 +32,7 @@ constexpr BackRule kBackRules[] = {
     {"trial",    [](Trail& t) { return t.trial.TrialBack(); }},
     {"fight",    [](Trail& t) { return t.fight.CloseTactics(); }},
     {"plans",    [](Trail& t) { return t.plans.PlansBack(); }},
+    {"lights",   [](Trail& t) { return t.lights.LightsBack(); }},
     {"prepare",  [](Trail& t) { return t.hearth.HearthBack(); }},
     {"journey",  [](Trail& t) { return t.trips.TripBack(); }},
     {"relay",    [](Trail& t) { return t.relay.RelayBack(); }},

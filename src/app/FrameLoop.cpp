@@ -26,6 +26,8 @@ const std::initializer_list<PageTick> kPageTicks = {
     {"relay", [](Trail& t) { t.relay.RelayTick(); }},
 
     // Calendar
+    {"lights", [](Trail& t) { t.lights.LightsTick(); }},
+    {"mural",  [](Trail& t) { t.mural.MuralTick(); }},
 };
 // clang-format on
 
@@ -82,10 +84,12 @@ void Trail::RefreshCounters() {
 }
 
 void Trail::OnPause() {
+    if (session.page == "lights") lights.SaveLightDraft();
     growth.breathing.CancelBreath();
     origin.SetSuspended(true);
     night.watch.StopNightWatch();
     chatPulse.PauseChatPulse();
+    if (session.page == "mural") mural.PauseMural();
     if (session.page == "identity") {
         station.identity.ClearIdentity();
         Draw();
@@ -98,6 +102,7 @@ void Trail::OnResume() {
     const std::string page = session.page;
     if (!session.InStation() || session.busy || page == "receipts") return;
     if (page == "identity") return station.identity.RequestIdentity("list");
+    if (page == "mural") return mural.RefreshMural();
     if (page == "notice") return station.bulletin.ReadNotice();
     if (NeedsDetail(page)) return Go(page);
     if (page == "social") return social.Refresh();

@@ -5,6 +5,7 @@
 
 #include "app/Trail.h"
 #include "base/Text.h"
+#include "features/calendar/lights/LightArt.h"
 #include "paint/PaperStage.h"
 #include "rules/Rules.h"
 
@@ -24,7 +25,7 @@ void Home::House() {
     streetScroll = ui.Layer().Add<VillageSlide>("山村", {0, 130, 720, 685 + extra}, street);
     {
         Kit::Inside world(ui, streetScroll->Content());
-        DrawBackdrop(extra);
+        if (!MuralVillage(*this, extra)) DrawBackdrop(extra);
         DrawMarketStreet(extra);
         DrawLodgeStreet(extra);
         DrawMillStreet(extra);
@@ -78,10 +79,19 @@ void Home::DrawLodgeStreet(float extra) {
     Sign({1312, 161, Art::Lantern, party, "party", true});
     Sign({853, questY, Art::Scroll, "每日功课", "quest"});
     if (h.stage >= 1 && session.CanLight()) Sign({856, 431, Art::Lantern, "万家灯火", "lights", true});
+    if (session.CanLight()) DrawHungLantern(0.36f * extra);
     if (h.stage >= 1 && session.CanPrepare()) Sign({1055, 303, Art::Bell, "炉边整备", "prepare", true});
     Sign({1257, 366, Art::Lodge, "修缮山舍", "camp"});
     Sign({837, 534, Art::Companion, "伙伴", "pet"});
     Sign({1323, 539, Art::Pages, session.net->trailReturn ? "故人归山" : "行旅册", "trailbook"});
+}
+
+void Home::DrawHungLantern(float drop) {
+    const LightsState state = Rules::LightState(*session.h, session.Now());
+    if (state.display == 0) return;
+    ui.Box(1188, 164 + drop, 2, 53, Gold, 0);
+    VillageLamp(ui, state.display - 1, 1189, 257 + drop, 94, state.ranks[state.display - 1]);
+    ui.TapArea(1140, 210 + drop, 98, 96, [this] { Visit("lights"); });
 }
 
 void Home::DrawMillStreet(float extra) {

@@ -43,6 +43,7 @@ private:
     void DrawBackdrop(float extra);
     void DrawMarketStreet(float extra);
     void DrawLodgeStreet(float extra);
+    void DrawHungLantern(float drop);
     void DrawMillStreet(float extra);
     void Sign(Signpost sign);
     void Visit(std::string_view dest);

@@ -94,6 +94,7 @@ void Trail::ResetRoutes() {
     social.SignOut();
 
     // Calendar
+    lights.SignOut();
 
     // Updates
     events.SignOut();

@@ -2,6 +2,7 @@
 #include "app/ReplyDispatch.h"
 
 #include "app/Trail.h"
+#include "features/calendar/mural/MuralChecks.h"
 #include "rules/Road.h"
 
 namespace jichuan {
@@ -51,6 +52,18 @@ constexpr Operation kOperations[] = {
      .deliver = [](Trail& t, const Request& q, const Reply& r) { t.night.NightResponse(q, r); return true; }},
 
     // Calendar
+    {.op = "lights",
+     .failed = [](Trail& t, const Request&, const Reply* r) { if (!r) t.lights.SetUncertain(true); },
+     .heroMissing = [](Trail& t) { t.lights.SetUncertain(true); t.Draw(); },
+     .deliver = [](Trail& t, const Request& q, const Reply& r) { t.lights.LightsReceipt(q, r.message); return true; }},
+    {.op = "mural",
+     .admits = [](Trail& t, const Request& q) { return t.mural.Admits(q); },
+     .staleFits = [](Trail& t, const Reply& r) { return MuralStale(t.session, r); },
+     .showsWrite = [](Trail& t, const Request& q, const Reply& r) { return ValidMuralWrite(t.session, q, r); },
+     .checkRead = [](Trail& t, const Reply& r) { return t.mural.CheckRead(r); },
+     .failed = [](Trail& t, const Request&, const Reply*) { t.mural.StopWaiting(); },
+     .showFailure = [](Trail& t, const Reply* r, const std::string& issue) { t.mural.MuralFailed(r, issue); },
+     .receive = [](Trail& t, const Request& q, const Reply& r) { t.mural.ReceiveMural(q, r); }},
 };
 // clang-format on
 
@@ -100,6 +113,7 @@ void ReplyDispatch::Holding() {
     t.night.watch.StopNightWatch();
 
     // Calendar
+    t.lights.SetUncertain(false);
 }
 
 void ReplyDispatch::DropDraft() {
@@ -122,7 +136,7 @@ bool ReplyDispatch::ShowFailure(const Request& request, const Reply* reply, cons
 }
 
 void ReplyDispatch::StaleAdopted() {
-    // Calendar
+    if (session.page == "lights") t.lights.LightsRecheck();
 }
 
 void ReplyDispatch::FailureDrawn(const Request& request, const Reply* reply) {
@@ -149,8 +163,7 @@ void ReplyDispatch::Deliver(const Request& request, const Reply& reply) {
     // Calendar: a jump that waited for this reply
 
     if (request.op == "sync" && session.page == "prepare") t.hearth.RefreshHearth();
-
-    // Calendar: a page that a "sync" refreshes
+    if (request.op == "sync" && session.page == "lights") return t.lights.LightsSynced();
 
     if (operation.deliver && operation.deliver(t, request, reply)) return;
     shell.Draw();

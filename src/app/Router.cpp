@@ -86,6 +86,9 @@ constexpr Page kPages[] = {
     {"relay",     Layout::Sheet, [](Trail& t) { t.relay.RelayPage(); }},
 
     // Calendar
+    {"lights",    Layout::Bare,  [](Trail& t) { t.lights.LightsPage(); },
+                                 [](Trail& t, bool fresh) { if (fresh) t.lights.OpenLights(); return true; }},
+    {"mural",     Layout::Sheet, [](Trail& t) { t.mural.MuralPage(); }},
 
     // Kitchen and weekly events
 
@@ -218,6 +221,7 @@ void Trail::DrawOverlays() {
 
 void Trail::Go(std::string target) {
     if (!PublicPage(target) && !session.InStation()) return RequireLogin();
+    if (target == "mural") return mural.OpenMural();
 
     if (session.page == "party") night.watch.StopNightWatch();
     const bool fromElsewhere = target != session.page;

@@ -43,6 +43,8 @@
 #include "features/community/social/SocialPages.h"
 
 // Calendar
+#include "features/calendar/lights/Lights.h"
+#include "features/calendar/mural/Mural.h"
 
 // Updates
 #include "updates/UpdateServer.h"
@@ -134,6 +136,8 @@ public:
     Relay relay{feature};
 
     // Calendar
+    Lights lights{feature};
+    Mural mural{feature};
 
     // Updates
     const UpdateServer updateServer{engine, station.choice.deployment};

@@ -35,6 +35,7 @@ Feature RelayFeature();
 Feature SoupRunFeature();
 Feature FeastFeature();
 Feature LightsFeature();
+Feature MuralFeature();
 
 // Calendar: festival, gift tray, rows
 
@@ -76,6 +77,7 @@ const std::vector<Feature>& Features() {
         SoupRunFeature(),
         FeastFeature(),
         LightsFeature(),
+        MuralFeature(),
 
         // Calendar: festival, gift tray, rows
 

@@ -4,13 +4,14 @@
 #include "localstation/Feature.h"
 #include "localstation/Purse.h"
 #include "localstation/storage/Database.h"
+#include "rules/Wicks.h"
 #include "wire/Writes.h"
 
 namespace jichuan::localstation {
 namespace {
 
 ReceiptEntry Holdings(Context& context) {
-    ReceiptEntry held{.jade = Jade(context), .wicks = context.hero.lights ? context.hero.lights->credits : 0};
+    ReceiptEntry held{.jade = Jade(context), .wicks = Rules::Wicks(context.hero)};
     for (const auto& item : Rules::Items) held.items.push_back(item.Read(context.hero));
     return held;
 }

@@ -4,22 +4,19 @@
 
 #include "rules/Tables.h"
 #include "ui/Art.h"
+#include "rules/Wicks.h"
 #include "ui/Session.h"
 
 namespace jichuan {
 namespace {
 
 // A hero has no lantern state before the first lantern.
-int Wicks(const Hero& h) {
-    return h.lights ? h.lights->credits : 0;
-}
-
 }  // namespace
 
 std::vector<SlipLine> SlipLines(const ReceiptEntry& slip, const Session& session) {
     const Hero& h = *session.h;
     std::vector<SlipLine> lines{{"灯玉", Art::Jade, slip.jade, session.Jade()},
-                                {"灯芯", Art::Lantern, slip.wicks, Wicks(h)}};
+                                {"灯芯", Art::Lantern, slip.wicks, Rules::Wicks(h)}};
     for (size_t i = 0; i < Rules::Items.size(); ++i) {
         const auto& item = Rules::Items[i];
         lines.push_back({item.name, item.icon, slip.items.at(i), item.Read(h)});
@@ -44,7 +41,7 @@ std::string SlipPreview(const std::vector<SlipLine>& lines) {
 }
 
 std::string SlipBalance(const Session& session) {
-    return fmt::format("灯玉 {}    铜钱 {}    灯芯 {}", session.Jade(), session.h->coins, Wicks(*session.h));
+    return fmt::format("灯玉 {}    铜钱 {}    灯芯 {}", session.Jade(), session.h->coins, Rules::Wicks(*session.h));
 }
 
 }  // namespace jichuan

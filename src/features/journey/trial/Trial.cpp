@@ -3,11 +3,9 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
-#include "base/Days.h"
 #include "base/Text.h"
 #include "rules/Trial.h"
+#include "ui/Countdown.h"
 
 namespace jichuan {
 
@@ -65,10 +63,8 @@ void Trial::TrialTick() {
     }
 }
 
-// Rounded up, so that it never reads zero while the week lasts.
 std::string Trial::TrialRemaining() const {
-    const int64_t minutes = std::max<int64_t>(0, (FairAt(int64_t{trialShownWeek} + 7) - session.Now() + 59) / 60);
-    return fmt::format("换擂  {}天{}时{}分", minutes / 1440, minutes / 60 % 24, minutes % 60);
+    return "换擂  " + WeekCountdown(trialShownWeek, session.Now());
 }
 
 void Trial::Enter(const TrialCard& card) {
