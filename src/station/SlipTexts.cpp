@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "rules/Tables.h"
-#include "ui/Art.h"
 #include "rules/Wicks.h"
+#include "ui/Art.h"
 #include "ui/Session.h"
 
 namespace jichuan {

@@ -4,14 +4,15 @@
 
 #include "base/Table.h"
 #include "rules/Catalogs.h"
-#include "rules/Wicks.h"
 #include "rules/Tables.h"
+#include "rules/Wicks.h"
 
 namespace jichuan {
 namespace {
 
 const char* DisplayBlock(const MuralView& view, int shown, int scene) {
-    if (scene < 0 || scene > kMuralSeasons || (scene != kPlainVillage && !OwnsScene(view, scene - 1))) return "尚未解锁";
+    if (scene < 0 || scene > kMuralSeasons || (scene != kPlainVillage && !OwnsScene(view, scene - 1)))
+        return "尚未解锁";
     return scene == shown ? "山居正在展示" : "";
 }
 
@@ -25,7 +26,8 @@ const char* GildBlock(const Hero& h, const MuralView& view) {
     if (view.gilded) return "本周已添彩";
     if (h.stage != Rules::MaxStage || h.level != Rules::MaxLevel) return "通过 24 关并达到 24 重可添彩";
     if (!OwnsScene(view, view.season) || PaintedDays(view) < Rules::MuralDays) return "本周先落笔 3 日，再来添彩";
-    const bool stocked = Rules::Wicks(h) >= Rules::MuralWicks && h.coins >= Rules::MuralCoins && h.ore >= Rules::MuralOre;
+    const bool stocked =
+        Rules::Wicks(h) >= Rules::MuralWicks && h.coins >= Rules::MuralCoins && h.ore >= Rules::MuralOre;
     return stocked ? "" : "材料尚未备齐";
 }
 

@@ -83,7 +83,8 @@ std::string Paint(Context& context, const MuralView& before) {
 
     const int days = PaintedDays(before) + 1;
     const std::string line = "已画下" + Rules::MuralSubjects[before.season * kMuralTopics + topic];
-    if (days < Rules::MuralDays || OwnsScene(before, before.season)) return fmt::format("{} · 本周已绘 {} 日", line, days);
+    if (days < Rules::MuralDays || OwnsScene(before, before.season))
+        return fmt::format("{} · 本周已绘 {} 日", line, days);
     context.EditMine<Album>().owned |= 1 << before.season;
     return fmt::format("{} · 解锁{}", line, Rules::MuralNames[before.season]);
 }

@@ -98,8 +98,8 @@ TEST(MuralChecks, AViewMustAgreeWithItself) {
     sound.version = "1.18";
     sound.now = Playground::kStart;
     const int week = Rules::TrialWeek(sound.now);
-    sound.mural = MuralView{week, week + 2, Rules::MuralSeason(week), 0b111, 2, 0b1111, 3, false, true,
-                            {3, 3, 3}, {0, 0, 0}, {1, 1, 1, 1}};
+    sound.mural = MuralView{
+        week, week + 2, Rules::MuralSeason(week), 0b111, 2, 0b1111, 3, false, true, {3, 3, 3}, {0, 0, 0}, {1, 1, 1, 1}};
     sound.muralDisplay = 2;
     sound.muralRank = 1;
     ASSERT_TRUE(ValidMural(sound));

@@ -86,10 +86,11 @@ void Lights::TraceLight() {
     }
 
     const std::string lane = litPractice ? "重游 · 不重复得灯芯" : fmt::format("第 {} 路", litNode + 1);
-    lampProgress->SetText(fmt::format("{}      已连 {} / {} 对      铺路 {} / {} 格", lane, sketch.Count(), sketch.Pairs(),
-                                      sketch.TotalCells(), sketch.Cells()));
+    lampProgress->SetText(fmt::format("{}      已连 {} / {} 对      铺路 {} / {} 格", lane, sketch.Count(),
+                                      sketch.Pairs(), sketch.TotalCells(), sketch.Cells()));
     lampGuide->SetText(GuideLine(sketch));
-    if (lampAction) lampAction->SetText(!sketch.Solved() ? StillMissing(sketch) : litPractice ? "再读灯下信" : "点亮灯路");
+    if (lampAction)
+        lampAction->SetText(!sketch.Solved() ? StillMissing(sketch) : litPractice ? "再读灯下信" : "点亮灯路");
 }
 
 void Lights::VisitCell(int cell, bool down) {

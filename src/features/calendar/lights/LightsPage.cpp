@@ -63,7 +63,8 @@ void Lights::RightButton(std::string_view label, Action tap, Color color) {
 void Lights::LightLanes(const LightsState& state) {
     LampScene(ui, litArea, kSceneTop, 340);
     ui.Box(22, 374, 256, 52, Dark);
-    ui.T(fmt::format("本周点亮  {} / {}", LitCount(state.mask), Rules::LightBoardsPerWeek), 22, 374, 256, 52, 25, Cream);
+    ui.T(fmt::format("本周点亮  {} / {}", LitCount(state.mask), Rules::LightBoardsPerWeek), 22, 374, 256, 52, 25,
+         Cream);
     for (int district = 0; district < kDistricts; ++district) DrawDistrictTab(state, district);
 
     const int first = litArea * kDistrictLanes;

@@ -7,9 +7,9 @@
 
 #include "features/calendar/mural/MuralChecks.h"
 #include "rules/Catalogs.h"
+#include "rules/Wicks.h"
 #include "station/ReplyChecks.h"
 #include "station/StationAddress.h"
-#include "rules/Wicks.h"
 #include "wire/MuralBlock.h"
 
 namespace jichuan {

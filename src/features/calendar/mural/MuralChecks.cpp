@@ -6,11 +6,11 @@
 #include "base/Days.h"
 #include "rules/Catalogs.h"
 #include "rules/Trial.h"
+#include "rules/Wicks.h"
 #include "station/ReplyChecks.h"
 #include "station/Times.h"
 #include "ui/Session.h"
 #include "wire/MuralBlock.h"
-#include "rules/Wicks.h"
 #include "wire/Request.h"
 
 namespace jichuan {

@@ -4,8 +4,8 @@
 #include "features/calendar/mural/Mural.h"
 #include "features/calendar/mural/MuralChecks.h"
 #include "rules/Catalogs.h"
-#include "station/StationAddress.h"
 #include "rules/Wicks.h"
+#include "station/StationAddress.h"
 #include "wire/MuralBlock.h"
 
 namespace jichuan {
@@ -196,8 +196,8 @@ void Mural::DrawGilding(const MuralView& view) {
     const int rank = view.ranks[view.season];
     ui.T(fmt::format("添彩  {} / {} 阶", rank, Rules::MuralMaxRank), 46, 842, 290, 56, 30, Ink, Left);
     ui.T("每周限一次  ·  仅改变外观", 340, 846, 334, 48, 23, Gold, Right);
-    ui.T(fmt::format("现有 / 所需    灯芯 {}/{}    铜钱 {}/{}    星砂 {}/{}", Rules::Wicks(h), Rules::MuralWicks, h.coins,
-                     Rules::MuralCoins, h.ore, Rules::MuralOre),
+    ui.T(fmt::format("现有 / 所需    灯芯 {}/{}    铜钱 {}/{}    星砂 {}/{}", Rules::Wicks(h), Rules::MuralWicks,
+                     h.coins, Rules::MuralCoins, h.ore, Rules::MuralOre),
          46, 904, 628, 48, 22, Ink);
     if (const std::string block = Block("gild", view.season); block.empty()) {
         ui.AccentLink(fmt::format("添彩至 {} 阶", rank + 1), 200, 968, 320, 84, Confirm("gild", view.season), 32);
@@ -213,8 +213,8 @@ void Mural::MuralStory(const MuralView& view) {
     const int winner = Rules::MuralWinner(view.previous);
     const bool blank = winner == kNoTopic;
     MuralPreview(*this, season + 1, 0, winner);
-    ui.T(Rules::MuralNames[season] + "  ·  " + (blank ? "留白" : Rules::MuralSubjects[Subject(season, winner)]), 46, 560,
-         628, 70, 38, Ink, Mid, true);
+    ui.T(Rules::MuralNames[season] + "  ·  " + (blank ? "留白" : Rules::MuralSubjects[Subject(season, winner)]), 46,
+         560, 628, 70, 38, Ink, Mid, true);
     ui.T(blank ? "上周无人落笔，山间只留下风声。" : MuralLines[Subject(season, winner)], 100, 640, 520, 120, 28, Ink);
     ui.StoreLine(780);
     for (int topic = 0; topic < kMuralTopics; ++topic) {
