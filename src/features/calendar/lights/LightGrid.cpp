@@ -31,7 +31,7 @@ void DrawFrame(Kit& ui) {
     };
     layer(13, Ochre);
     layer(9, kLanternRim);
-    layer(5, C(0xCDBB99));
+    layer(5, {0.82f, 0.76f, 0.65f});
 }
 
 }  // namespace
@@ -68,11 +68,11 @@ void LightGrid::DrawLantern(Kit& ui, int cell, int pair) const {
     const auto part = [&](float below, float w, float h, Color color, float radius) {
         ui.Box(x - w * u / 2, y + (below - h / 2) * u, w * u, h * u, color, radius);
     };
-    part(0.72f, 0.07f, 0.24f, LightPalette[pair], 2);
+    part(0.66f, 0.08f, 0.26f, LightPalette[pair], 2);
     part(0, 1.12f, 1.06f, kLanternRim, 0.47f * u);
     part(0, 1.04f, 0.98f, LightPalette[pair], 0.44f * u);
-    part(-0.54f, 0.5f, 0.12f, Ink, 2);
-    part(0.54f, 0.5f, 0.12f, Ink, 2);
+    part(-0.5f, 0.5f, 0.13f, Ink, 2);
+    part(0.5f, 0.5f, 0.13f, Ink, 2);
     ui.T(std::to_string(pair + 1), x - u / 2, y - u / 2, u, u, FloorToInt(0.63f * u), Cream);
 }
 

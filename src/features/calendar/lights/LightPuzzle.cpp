@@ -32,7 +32,7 @@ void Lights::LightPuzzle() {
     sketch->End();
 
     LampScene(ui, litArea, kSceneTop, 164);
-    ui.Box(0, kSceneTop, 720, 164, Dark.WithAlpha(0.3f), 0);
+    ui.Box(0, kSceneTop, 720, 164, Dark.WithAlpha(0.45f), 0);
     const std::string heading = Rules::LightDistricts[litArea] + "   " + Rules::LightNames[litNode];
     ui.Stroke(ui.T(heading, 24, 128, 672, 70, 44, Cream, Mid, true), Dark);
     ui.Stroke(ui.T(LightErrands[litNode], 24, 200, 672, 44, 26, Cream), Dark);
