@@ -78,6 +78,7 @@ void Night::DrawFighter(const PartyView& v, int seat) {
     for (int pip = 0; pip < kPips; ++pip) {
         const bool filled = pip < At(v.duel->energy, seat);
         const float left = x + 54 + 35 * pip;
+        ui.Box(left - 1.5f, 725.5f, 30, 30, Yellow.WithAlpha(0.35f), 5);
         ui.Box(left, 727, 27, 27, filled ? Yellow : kEmptyPip, 4);
         if (filled) ui.Box(left + 9, 736, 9, 9, Cream, 4.5f);
     }

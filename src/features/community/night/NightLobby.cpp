@@ -61,8 +61,10 @@ void Night::DrawPrizes() {
 void Night::DrawSignIn() {
     ui.Icon(Art::Letter, 295, 720, 130);
     ui.T("约山友，同守灯火", 42, 858, 636, 70, 40, Red, Mid, true);
-    ui.T("守灯夜行需联网，两人各用一个账号登录同一驿站。\n可公开招募，或用六位邀请码与好友同行。", 42, 934, 636, 90, 24,
-         Ink);
+    ui.T(
+        "守灯夜行需联网，两人各用一个账号登录同一驿站。\n"
+        "可公开招募，或用六位邀请码与好友同行。",
+        42, 934, 636, 90, 24, Ink);
     ui.T("本机进度会保存，联网旅程另行记录。", 42, 1030, 636, 50, 23, Gold);
     const auto signIn = [this] {
         shell.BackTitle();

@@ -111,6 +111,7 @@ void Relay::RelayContest(const RelayBoard& board) {
     const RelaySide& away = *board.away;
     ui.T(home.name + "   我方", 60, 578, 180, 44, 22, Yellow, Left);
     ui.T(fmt::format("{} 分", home.points), 241, 578, 109, 44, 27, Cream, Right);
+    ui.Box(359, 589, 2, 22, Pale.WithAlpha(0.4f), 0);
     ui.T(fmt::format("{} 分", away.points), 370, 578, 109, 44, 27, Cream, Left);
     ui.T("对方   " + away.name, 480, 578, 180, 44, 22, Yellow, Right);
 

@@ -99,7 +99,8 @@ void Relay::RelayRouteCard(const RelayView& v, const RelayRoute& r, int season, 
         ui.T("灯油不足", x + 12, 880, 178, 54, 25, Cream);
         return;
     }
-    const Action confirm = [this, v, r] { ConfirmRelay(v, r); };
+    const RelayView today{.day = v.day, .used = v.used, .limit = v.limit, .oil = v.oil, .forecast = v.forecast};
+    const Action confirm = [this, today, r] { ConfirmRelay(today, r); };
     ui.TapArea(x, 677, 202, 269, confirm, &panel);
     ui.B(fmt::format("递灯  +{} 分", r.points), x + 7, 876, 188, 62, confirm, r.windy ? Red : Green, 26);
 }
