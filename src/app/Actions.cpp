@@ -73,7 +73,7 @@ void ReplyDispatch::After(const std::string& action, std::string message, int ar
 
     if (action == "break" || action == "choose") session.retryAfterStage = -1;
 
-    // Calendar: the canteen
+    if (action == "stoveServe" || action == "stoveGift") t.canteen.StoveReceipt(action);
 
     shell.Draw();
     if (!session.h->fighting && action != "break") shell.Tell(message);

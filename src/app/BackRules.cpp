@@ -35,6 +35,7 @@ constexpr BackRule kBackRules[] = {
     {"lights",   [](Trail& t) { return t.lights.LightsBack(); }},
     {"prepare",  [](Trail& t) { return t.hearth.HearthBack(); }},
     {"journey",  [](Trail& t) { return t.trips.TripBack(); }},
+    {"kettle",   [](Trail& t) { return t.soupRun.KettleBack(); }},
     {"relay",    [](Trail& t) { return t.relay.RelayBack(); }},
     {"home",     [](Trail& t) { return t.chatFloat.CloseChatFloat(); }},
 

@@ -28,6 +28,8 @@ const std::initializer_list<PageTick> kPageTicks = {
     // Calendar
     {"lights", [](Trail& t) { t.lights.LightsTick(); }},
     {"mural",  [](Trail& t) { t.mural.MuralTick(); }},
+    {"kettle", [](Trail& t) { t.soupRun.KettleTick(); }},
+    {"canteen", [](Trail& t) { t.canteen.CanteenTick(); }},
 };
 // clang-format on
 

@@ -64,6 +64,8 @@ constexpr Operation kOperations[] = {
      .failed = [](Trail& t, const Request&, const Reply*) { t.mural.StopWaiting(); },
      .showFailure = [](Trail& t, const Reply* r, const std::string& issue) { t.mural.MuralFailed(r, issue); },
      .receive = [](Trail& t, const Request& q, const Reply& r) { t.mural.ReceiveMural(q, r); }},
+    {.op = "kettle",
+     .deliver = [](Trail& t, const Request& q, const Reply&) { if (q.action == "claim") return false; t.Draw(); return true; }},
 };
 // clang-format on
 

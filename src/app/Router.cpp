@@ -91,6 +91,11 @@ constexpr Page kPages[] = {
     {"mural",     Layout::Sheet, [](Trail& t) { t.mural.MuralPage(); }},
 
     // Kitchen and weekly events
+    {"canteen",   Layout::Sheet, [](Trail& t) { t.canteen.CanteenPage(); }},
+    {"keepers",   Layout::Sheet, [](Trail& t) { t.roster.KeeperPage(); }},
+    {"kettle",    Layout::Bare,  [](Trail& t) { t.soupRun.KettlePage(); },
+                                 [](Trail& t, bool fresh) { if (fresh) t.soupRun.OpenKettle(); return true; }},
+    {"feast",     Layout::Sheet, [](Trail& t) { t.feast.FeastPage(); }},
 
     // Updates
     {"events",    Layout::Sheet, [](Trail& t) { t.events.EventsPage(); }},

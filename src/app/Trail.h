@@ -45,6 +45,10 @@
 // Calendar
 #include "features/calendar/lights/Lights.h"
 #include "features/calendar/mural/Mural.h"
+#include "features/calendar/kitchen/Canteen.h"
+#include "features/calendar/kitchen/Feast.h"
+#include "features/calendar/kitchen/Roster.h"
+#include "features/calendar/kitchen/SoupRun.h"
 
 // Updates
 #include "updates/UpdateServer.h"
@@ -138,6 +142,10 @@ public:
     // Calendar
     Lights lights{feature};
     Mural mural{feature};
+    Roster roster{context};
+    Canteen canteen{feature, roster};
+    SoupRun soupRun{feature, fight};
+    Feast feast{feature};
 
     // Updates
     const UpdateServer updateServer{engine, station.choice.deployment};

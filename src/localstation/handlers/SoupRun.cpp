@@ -23,7 +23,7 @@ constexpr int kLeaders = 12;
 
 struct Prize {
     const char* title;
-    int need;  // points in the week; a run that arrives earns between 700 and 800
+    int need;  // points in the week; a run that arrives earns about 700
     const char* item;
     int count;
 };
@@ -31,8 +31,8 @@ struct Prize {
 // clang-format off
 constexpr std::array<Prize, 4> kPrizes{{
     {"头一碗热汤",  600, "herbs",  6},
-    {"三夜不熄灶", 2000, "dew",    2},
-    {"五更送到家", 3500, "chest",  1},
+    {"三夜不熄灶", 1900, "dew",    2},
+    {"五更送到家", 3200, "chest",  1},
     {"周榜谢礼",      0, "polish", 0},  // by rank
 }};
 // clang-format on

@@ -80,11 +80,13 @@ void Canteen::CanteenPage() {
     const int64_t now = session.Now();
     stoveDrawDay = FairDate(now);
     ui.T("四喜灶", 45, 169, 170, 72, 48, Ink, Left, true);
-    ui.B("灶房名册", 520, 174, 160, 62, [this] { roster.OpenRoster(); }, Red, 26);
+    ui.B(
+        "灶房名册", 520, 174, 160, 62, [this] { roster.OpenRoster(); }, Red, 26);
     if (!Rules::CanteenOpen(h)) return DrawInvitation();
 
     ui.T(fmt::format("今日 {} / 3", Rules::CanteenServed(h, now)), 212, 178, 146, 56, 25, Gold);
-    ui.B("刷新摊位", 360, 174, 156, 62, [this] { courier.Send("sync"); }, Green, 26);
+    ui.B(
+        "刷新摊位", 360, 174, 156, 62, [this] { courier.Send("sync"); }, Green, 26);
     if (const auto order = Rules::CanteenOrder(h, now)) {
         DrawOrder(*order);
     } else {
@@ -142,7 +144,8 @@ void Canteen::CanteenDish(const Diner& guest, const StoveDish& dish, float x) {
     if (stock < 1) {
         ui.B("去补" + itemName, x + 14, 860, 280, 74, offer, Gold, 30);
     } else {
-        ui.B(Special(dish) ? "人情价  上菜" : "招牌价  上菜", x + 14, 860, 280, 74, offer, Special(dish) ? Red : Green, 30);
+        ui.B(Special(dish) ? "人情价  上菜" : "招牌价  上菜", x + 14, 860, 280, 74, offer, Special(dish) ? Red : Green,
+             30);
     }
 }
 
@@ -160,7 +163,8 @@ void Canteen::CanteenMilestone(int64_t now) {
     ui.T(fmt::format("累计口碑  {} / {}", h.stoveFame, gift->need), 158, 1002, 350, 38, 23, Cream, Left);
     ui.Gauge(158, 1044, 330, 16, static_cast<float>(h.stoveFame) / gift->need, Yellow);
     if (Rules::CanteenReady(h, now)) {
-        ui.B("领回礼", 512, 977, 152, 74, [this, taken = h.stoveGifts] { shell.Act("stoveGift", taken); }, Red, 30);
+        ui.B(
+            "领回礼", 512, 977, 152, 74, [this, taken = h.stoveGifts] { shell.Act("stoveGift", taken); }, Red, 30);
     } else {
         ui.T(fmt::format("还差 {} 点", gift->need - h.stoveFame), 508, 977, 158, 74, 25, Cream);
     }

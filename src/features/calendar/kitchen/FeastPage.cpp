@@ -33,7 +33,9 @@ void Feast::FeastPage() {
     if (!view || view->dishes.size() != kDishes) return DrawLoading();
 
     ChooseAfresh(*view);
-    ui.B("刷新", 550, 184, 116, 62, [this] { FeastCall("show"); }, Green, 27);
+    ui.InkDab(546, 184, 124, 62, Rice);
+    ui.B(
+        "刷新", 550, 184, 116, 62, [this] { FeastCall("show"); }, Green, 27);
     DrawTabs(*view);
     if (feastTab == Tab::Menu) return FeastMenu(*view);
     if (feastTab == Tab::Cooks) return FeastRoster(*view);
@@ -81,8 +83,8 @@ void Feast::FeastMenu(const FeastView& view) {
 
     DrawGoal(view);
     for (const FeastDish& dish : view.dishes) DrawDish(view, dish);
-    ui.T(view.used == view.limit ? "今日已齐三锅，明日零点再来" : "首锅记名    ·    本周只能为一个山门开锅", 45, 1068, 630,
-         46, 23, Gold);
+    ui.T(view.used == view.limit ? "今日已齐三锅，明日零点再来" : "首锅记名    ·    本周只能为一个山门开锅", 45, 1068,
+         630, 46, 23, Gold);
 }
 
 void Feast::DrawNoSeat(const FeastView& view) {
@@ -99,7 +101,8 @@ void Feast::DrawNoSeat(const FeastView& view) {
     } else {
         DrawNotice(Figure::Gu, "先找个山门一起开锅",
                    "用草药、松子或铜钱备菜，每天最多三锅。\n第一锅记下山门，每周只能给一座山门做饭。");
-        button("找山门", [this] { shell.HubOpen("guild"); }, Red);
+        button(
+            "找山门", [this] { shell.HubOpen("guild"); }, Red);
     }
 }
 
@@ -110,8 +113,8 @@ void Feast::DrawGoal(const FeastView& view) {
     ui.T(fmt::format("我添了 {} 碗    今日 {} / {} 锅", view.mine, view.used, view.limit), 66, 546, 588, 42, 25, Cream,
          Left);
     ui.Gauge(66, 601, 340, 20, goal > 0 ? static_cast<float>(view.total) / goal : 1, Yellow);
-    ui.T(goal > 0 ? fmt::format("全门 {} / {} 碗", view.total, goal) : fmt::format("全门已齐 {} 碗", view.total), 416, 588,
-         240, 44, 24, Cream, Right);
+    ui.T(goal > 0 ? fmt::format("全门 {} / {} 碗", view.total, goal) : fmt::format("全门已齐 {} 碗", view.total), 416,
+         588, 240, 44, 24, Cream, Right);
 }
 
 void Feast::DrawDish(const FeastView& view, const FeastDish& dish) {
@@ -133,7 +136,9 @@ void Feast::DrawDish(const FeastView& view, const FeastDish& dish) {
         ui.B(coins ? "去过山" : "去赶集", 500, top, 164, 76, Link(coins ? "map" : "shop"), Green, 30);
     } else {
         // The reply is shared, so that the prompt describes the menu that was drawn.
-        ui.B("添一锅", 500, top, 164, 76, [this, drawn = session.net, dish] { FeastConfirm(*drawn->feast, dish); }, Red, 30);
+        ui.B(
+            "添一锅", 500, top, 164, 76, [this, drawn = session.net, dish] { FeastConfirm(*drawn->feast, dish); }, Red,
+            30);
     }
 }
 
@@ -145,14 +150,14 @@ void Feast::FeastRewards(const std::vector<FeastGift>& gifts, const FeastView& v
     }
     const bool last = feastTab == Tab::LastWeek;
     const FeastGift& first = gifts.front();
-    ui.T(fmt::format("{} · {}", last ? "上周" : "本周", first.team.empty() ? "未入山门" : first.team), 48, 436, 336, 58, 31,
-         Ink, Left, true);
+    ui.T(fmt::format("{} · {}", last ? "上周" : "本周", first.team.empty() ? "未入山门" : first.team), 48, 436, 336, 58,
+         31, Ink, Left, true);
     ui.T(fmt::format("我 {} 碗    全门 {} 碗", first.mine, first.total), 386, 440, 286, 52, 23, Gold, Right);
     for (int row = 0; row < std::ssize(gifts); ++row) DrawGift(gifts[row], row);
 
     const int64_t lastCall = std::min(view.ends, kLatestTime) + 7 * kSecondsPerDay;
-    ui.T(last ? "本页补领截止 " + NoticeTime(view.ends) : "本周回礼可补领至 " + NoticeTime(lastCall), 45, 1072, 630, 44, 23,
-         Gold);
+    ui.T(last ? "本页补领截止 " + NoticeTime(view.ends) : "本周回礼可补领至 " + NoticeTime(lastCall), 45, 1072, 630, 44,
+         23, Gold);
 }
 
 void Feast::DrawGift(const FeastGift& gift, int row) {
@@ -164,14 +169,16 @@ void Feast::DrawGift(const FeastGift& gift, int row) {
     const std::string guildGoal = gift.needTotal > 0 ? fmt::format("    全门达 {} 碗", gift.needTotal) : "";
     ui.T(fmt::format("我达 {} 碗{}", gift.needMine, guildGoal), 140, y + 47, 390, 36, 22, Gold, Left);
     if (gift.ready) {
-        ui.B(feastTab == Tab::LastWeek ? "补领" : "领取", 534, y + 9, 132, 70, [this, gift] { Claim(gift); }, Red, 29);
+        ui.B(
+            feastTab == Tab::LastWeek ? "补领" : "领取", 534, y + 9, 132, 70, [this, gift] { Claim(gift); }, Red, 29);
     } else {
         ui.T(gift.claimed ? "已领取" : "未达标", 534, y, 132, 88, 25, gift.claimed ? Green : Gold);
     }
 }
 
 void Feast::FeastRoster(const FeastView& view) {
-    ui.T(fmt::format("{}    掌勺 {} / {} 人", view.teamName.empty() ? "尚未入门" : view.teamName, view.people, view.maximum),
+    ui.T(fmt::format("{}    掌勺 {} / {} 人", view.teamName.empty() ? "尚未入门" : view.teamName, view.people,
+                     view.maximum),
          48, 436, 624, 56, 31, Ink, Left, true);
     ui.T(fmt::format("全门共 {} 碗    ·    换门保留记录，周一重新记名", view.total), 48, 490, 624, 42, 23, Gold, Left);
 

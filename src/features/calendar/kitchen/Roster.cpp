@@ -55,7 +55,8 @@ void Roster::KeeperPage() {
 
     const Workplace place = kWorkplaces[keeperTab];
     ui.B("回灶台", 52, 1000, 260, 92, Back(), Green, 32);
-    ui.B(place.label, 330, 1000, 338, 92, [this, place] { shell.HubOpen(place.key); }, Red, 34);
+    ui.B(
+        place.label, 330, 1000, 338, 92, [this, place] { shell.HubOpen(place.key); }, Red, 34);
 }
 
 void Roster::DrawTabs() {
@@ -71,14 +72,11 @@ void Roster::DrawTabs() {
 std::string Roster::StatLine() const {
     const Hero& h = *session.h;
     switch (keeperTab) {
-        case Figure::Ali:
-            return fmt::format("今日招待 {} 位    攒下口碑 {}", Rules::CanteenServed(h, session.Now()), h.stoveFame);
-        case Figure::Gu:
-            return fmt::format("草药 {} 份    松子 {} 份", h.herbs, h.food);
-        case Figure::Bluewing:
-            return fmt::format("山路已过 {} 关    每六关记一回抉择", h.stage);
-        default:
-            return fmt::format("现有铜钱 {} 枚    收到街坊回礼 {} 份", h.coins, h.stoveGifts);
+    case Figure::Ali:
+        return fmt::format("今日招待 {} 位    攒下口碑 {}", Rules::CanteenServed(h, session.Now()), h.stoveFame);
+    case Figure::Gu: return fmt::format("草药 {} 份    松子 {} 份", h.herbs, h.food);
+    case Figure::Bluewing: return fmt::format("山路已过 {} 关    每六关记一回抉择", h.stage);
+    default: return fmt::format("现有铜钱 {} 枚    收到街坊回礼 {} 份", h.coins, h.stoveGifts);
     }
 }
 

@@ -70,7 +70,8 @@ void SoupRun::KettleHelp(int day) {
     ui.InkDab(70, 130, 580, 180, Rice.WithAlpha(0.86f));
     ui.T(Kettle::Theme(day), 40, 146, 640, 92, 60, Ink, Mid, true);
     ui.T(Kettle::Twist(day), 40, 236, 640, 52, 27, Ink);
-    for (int i = 0; i < std::ssize(kRuleTexts); ++i) KettleRule(344 + 175.f * i, kRuleTexts[i].first, kRuleTexts[i].second);
+    for (int i = 0; i < std::ssize(kRuleTexts); ++i)
+        KettleRule(344 + 175.f * i, kRuleTexts[i].first, kRuleTexts[i].second);
     ui.T("周榜前 3 名得 4 份" + Rules::ItemName("polish") +
              "，第 4 至 12 名得 3 份，其余上榜山友得 2 份。请在下一周内领完回礼。",
          42, 1042, 636, 92, 24, Gold, Left);
@@ -80,7 +81,7 @@ void SoupRun::KettleHelp(int day) {
 void SoupRun::KettleRule(float y, std::string_view title, std::string_view detail) {
     ui.Box(42, y + 12, 6, 32, Red, 2);
     ui.T(title, 62, y, 616, 56, 35, Ink, Left, true);
-    ui.T(detail, 62, y + 62, 616, 100, 25, Ink, Align::UpperLeft);
+    ui.T(detail, 62, y + 62, 616, 100, 24, Ink, Align::UpperLeft);
     ui.StoreLine(y + 164, 42, 636);
 }
 
@@ -88,8 +89,8 @@ void SoupRun::KettleRanking(const KettleView& view, const KettleWeek& week) {
     if (kettleFirst >= std::ssize(week.leaders)) kettleFirst = 0;
     DrawWeekTabs(view);
     ui.T(KettleDate(week.week) + " 至 " + KettleDate(int64_t{week.week} + 6), 330, 120, 358, 60, 25, Gold, Right);
-    ui.T(fmt::format("我的 {} 分    ·    {}    ·    已记 {} 天", week.points, KettleRank(week), week.days), 32, 196, 656,
-         58, 28, Ink);
+    ui.T(fmt::format("我的 {} 分    ·    {}    ·    已记 {} 天", week.points, KettleRank(week), week.days), 32, 196,
+         656, 58, 28, Ink);
     DrawLeaders(week);
     DrawGifts(view, week);
     ui.B("领奖说明", 60, 1176, 270, 84, SwitchTo(Tab::Help), Green, 31);

@@ -60,7 +60,8 @@ void SoupRun::KettleStage(const KettleView& view) {
     ui.StoreSeal("送\n汤", 26, 126, 46, 84, true);
     ui.Stroke(ui.T(run ? view.scene->title : Kettle::Theme(view.day), 88, 118, 380, 76, 46, Ink, Left, true), Cream, 3);
     const std::string where = run ? fmt::format("第 {} / {} 站", run->leg, kStops) : KettleDate(view.day);
-    ui.Stroke(ui.T(where, 476, 128, 216, 56, 28, Ink, Right), Cream, 3);
+    ui.InkDab(504, 126, 210, 60, Rice.WithAlpha(0.85f));
+    ui.Stroke(ui.T(where, 514, 128, 190, 56, 27, Ink), Cream, 3);
     DrawTrack(run);
 
     ui.Actor(Figure::Ali, 197, 444, 196);
@@ -80,7 +81,9 @@ void SoupRun::DrawTrack(const std::optional<KettleRun>& run) {
         const float x = 160 + 80.f * stop;
         const float size = stop % 3 == 2 ? 22 : 17;  // larger where a fog waits
         const bool here = run && stop == passed;
-        const auto disc = [&](float side, Color color) { ui.Box(x - side / 2, kY - side / 2, side, side, color, side / 2); };
+        const auto disc = [&](float side, Color color) {
+            ui.Box(x - side / 2, kY - side / 2, side, side, color, side / 2);
+        };
         disc(size, stop < passed || here ? Red : Gold);
         if (stop >= passed) disc(size - 6, Cream);
         if (here) ui.Diamond(x, kY - 22, 8, Red);
@@ -109,7 +112,9 @@ void SoupRun::KettleMenu(const KettleView& view) {
 }
 
 void SoupRun::DrawMenuButtons(const KettleView& view) {
-    const auto mainButton = [this](std::string_view label, Action tap) { ui.B(label, 130, 976, 460, 112, tap, Red, 41); };
+    const auto mainButton = [this](std::string_view label, Action tap) {
+        ui.B(label, 130, 976, 460, 112, tap, Red, 41);
+    };
     if (view.canStart) {
         mainButton(view.run ? "再送一程" : "出发送汤", [this, drawn = session.adoptions] { KettleBegin(drawn); });
     } else if (session.h->stage < 1) {
@@ -147,8 +152,8 @@ void SoupRun::DrawIntent(const KettleRun& run, const KettleScene& scene) {
         ui.T(scene.intent, 36, 666, 648, 62, 26, Ink);
         return;
     }
-    ui.T(fmt::format("雾 {}/{}   {}/{} 回合", run.life, run.maxLife, run.round, Kettle::MaxRounds), 38, 666, 270, 62, 24,
-         text, Left);
+    ui.T(fmt::format("雾 {}/{}   {}/{} 回合", run.life, run.maxLife, run.round, Kettle::MaxRounds), 38, 666, 270, 62,
+         24, text, Left);
     ui.T(scene.intent, 304, 666, 378, 62, 24, text, Right);
 }
 
