@@ -43,12 +43,12 @@
 #include "features/community/social/SocialPages.h"
 
 // Calendar
-#include "features/calendar/lights/Lights.h"
-#include "features/calendar/mural/Mural.h"
 #include "features/calendar/kitchen/Canteen.h"
 #include "features/calendar/kitchen/Feast.h"
 #include "features/calendar/kitchen/Roster.h"
 #include "features/calendar/kitchen/SoupRun.h"
+#include "features/calendar/lights/Lights.h"
+#include "features/calendar/mural/Mural.h"
 
 // Updates
 #include "updates/UpdateServer.h"
