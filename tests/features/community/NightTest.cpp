@@ -174,8 +174,7 @@ TEST_F(NightJourney, TheLobbyWrapsItsPagesAndSkipsARoomOfNoKnownTier) {
 
 TEST_F(NightJourney, TheGuideLeadsToTheTierThatHasOpened) {
     Edit(a, [](Hero& h) { h.stage = 6; });
-    a.Go("guide").Tap("新开放");
-    for (int page = 0; page < 9 && !a.Sees("涧雨蛟"); ++page) a.Tap("下一页");
+    a.Go("guide").Tap("开放");
     EXPECT_TRUE(Sees(a.Tap("涧雨蛟"), "每人建议 1000"));
 }
 
