@@ -6,6 +6,7 @@
 
 #include "app/Trail.h"
 #include "app/guide/MentorGate.h"
+#include "ui/PageTurn.h"
 
 namespace jichuan {
 namespace {
@@ -76,15 +77,9 @@ void GuideBook::Guide() {
 void GuideBook::MentorPager(int count, const std::function<void(int, Picture&)>& drawRow) {
     const int pages = std::max(1, (count + RowsPerPage - 1) / RowsPerPage);
     guideOffset = std::clamp(guideOffset, 0, pages - 1);
-    const auto turn = [this, pages](int step) {
-        return [this, pages, step] {
-            guideOffset = (guideOffset + pages + step) % pages;
-            shell.Draw();
-        };
-    };
     if (pages > 1) {
-        ui.B("上页", 47, 1006, 154, 76, turn(-1), Green, 29);
-        ui.B("下页", 518, 1006, 154, 76, turn(1), Green, 29);
+        ui.B("上页", 47, 1006, 154, 76, PageTurn(shell, guideOffset, pages, -1), Green, 29);
+        ui.B("下页", 518, 1006, 154, 76, PageTurn(shell, guideOffset, pages, 1), Green, 29);
     }
     ui.T(fmt::format("{} / {}", guideOffset + 1, pages), 213, 1011, 294, 67, 27, Gold);
 

@@ -193,7 +193,8 @@ void Run(Context& context) {
     ++runner.trips;
     runner.day = context.day;
     runner.legs = std::move(legs);
-    context.reply.message = fmt::format("第 {} 棒得 {} 分，{}", slot, route.points, Describe(thanks));
+    // Short, because a long toast would hide the rising lantern for all of its flight.
+    context.reply.message = fmt::format("得 {} 分，{}", route.points, Describe(thanks));
 }
 
 void HandleRelay(Context& context) {

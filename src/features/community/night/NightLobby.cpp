@@ -8,6 +8,7 @@
 #include "features/community/night/Night.h"
 #include "rules/Growth.h"
 #include "rules/Tables.h"
+#include "ui/PageTurn.h"
 #include "wire/PartyTerms.h"
 
 namespace jichuan {
@@ -95,15 +96,9 @@ void Night::NightRooms(std::vector<PartyListing> rooms) {
 
     ui.T("公开队伍", 46, 868, 160, 58, 30, Ink, Left, true);
     if (pages > 1) {
-        const auto turn = [this, pages](int step) {
-            nightPage = (nightPage + pages + step) % pages;
-            shell.Draw();
-        };
-        ui.B(
-            "上页", 214, 868, 112, 58, [turn] { turn(-1); }, Gold, 24);
+        ui.B("上页", 214, 868, 112, 58, PageTurn(shell, nightPage, pages, -1), Gold, 24);
         ui.T(fmt::format("{} / {}", nightPage + 1, pages), 326, 868, 100, 58, 23, Ink);
-        ui.B(
-            "下页", 426, 868, 112, 58, [turn] { turn(1); }, Gold, 24);
+        ui.B("下页", 426, 868, 112, 58, PageTurn(shell, nightPage, pages, 1), Gold, 24);
     }
     ui.B("刷新", 562, 868, 116, 58, Sender("show"), Green, 26);
 

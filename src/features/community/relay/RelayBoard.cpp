@@ -8,6 +8,7 @@
 #include "rules/Core.h"
 #include "station/Times.h"
 #include "ui/FeastIcon.h"
+#include "ui/PageTurn.h"
 #include "wire/Worlds.h"
 
 namespace jichuan {
@@ -63,15 +64,9 @@ void Relay::DrawRunners(const RelayBoard& board) {
         ui.B(relayPrevious ? "看上周回礼" : "回去递灯", 210, 1032, 300, 72, onward, Green, 29);
         return;
     }
-    const auto turn = [this, pages](int step) {
-        relayPage = (relayPage + pages + step) % pages;
-        shell.Draw();
-    };
-    ui.B(
-        "上页", 75, 1032, 180, 72, [turn] { turn(-1); }, Green, 28);
+    ui.B("上页", 75, 1032, 180, 72, PageTurn(shell, relayPage, pages, -1), Green, 28);
     ui.T(fmt::format("{}  /  {}", relayPage + 1, pages), 270, 1032, 180, 72, 25, Ink);
-    ui.B(
-        "下页", 465, 1032, 180, 72, [turn] { turn(1); }, Green, 28);
+    ui.B("下页", 465, 1032, 180, 72, PageTurn(shell, relayPage, pages, 1), Green, 28);
 }
 
 void Relay::DrawRunner(const RelayPlayer& runner, int row) {
