@@ -33,6 +33,8 @@ constexpr BackRule kBackRules[] = {
     {"fight",    [](Trail& t) { return t.fight.CloseTactics(); }},
     {"plans",    [](Trail& t) { return t.plans.PlansBack(); }},
     {"lights",   [](Trail& t) { return t.lights.LightsBack(); }},
+    {"calendar", [](Trail& t) { return t.calendar.FairBack(); }},
+    {"parcel",   [](Trail& t) { return t.tray.ParcelBack(); }},
     {"prepare",  [](Trail& t) { return t.hearth.HearthBack(); }},
     {"journey",  [](Trail& t) { return t.trips.TripBack(); }},
     {"kettle",   [](Trail& t) { return t.soupRun.KettleBack(); }},
@@ -50,6 +52,7 @@ constexpr BackRule kBackRules[] = {
     // Panels and confirmations within a page
     {kAnyPage,   [](Trail& t) { return t.growth.CloseGrowthOverlay(); }},
     {kAnyPage,   [](Trail& t) { return t.market.CloseMarketOverlay(); }},
+    {"festival", [](Trail& t) { return t.festival.FestivalBack(); }},
     {"store",    [](Trail& t) { return t.store.StoreBack(); }},
     {"roam",     [](Trail& t) { return t.roaming.RoamBack(); }},
     {"journal",  [](Trail& t) { t.storybook.ForgetEntry(); return false; }},

@@ -26,6 +26,8 @@ const std::initializer_list<PageTick> kPageTicks = {
     {"relay", [](Trail& t) { t.relay.RelayTick(); }},
 
     // Calendar
+    {"calendar", [](Trail& t) { t.calendar.FairTick(); }},
+    {"parcel", [](Trail& t) { t.tray.ParcelTick(); }},
     {"lights", [](Trail& t) { t.lights.LightsTick(); }},
     {"mural",  [](Trail& t) { t.mural.MuralTick(); }},
     {"kettle", [](Trail& t) { t.soupRun.KettleTick(); }},

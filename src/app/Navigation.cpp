@@ -94,6 +94,9 @@ void Trail::ResetRoutes() {
     social.SignOut();
 
     // Calendar
+    calendar.SignOut();
+    tray.SignOut();
+    festival.SignOut();
     lights.SignOut();
 
     // Updates

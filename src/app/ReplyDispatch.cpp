@@ -52,6 +52,12 @@ constexpr Operation kOperations[] = {
      .deliver = [](Trail& t, const Request& q, const Reply& r) { t.night.NightResponse(q, r); return true; }},
 
     // Calendar
+    {.op = "calendar",
+     .failed = [](Trail& t, const Request&, const Reply*) { t.fair.Fail(); },
+     .deliver = [](Trail& t, const Request&, const Reply&) { t.fair.Answered(); return true; }},
+    {.op = "parcel",
+     .failed = [](Trail& t, const Request&, const Reply* r) { t.tray.ParcelFailure(r ? r->message : ""); },
+     .deliver = [](Trail& t, const Request& q, const Reply&) { t.tray.AcceptParcel(q.action == "claim"); return true; }},
     {.op = "lights",
      .failed = [](Trail& t, const Request&, const Reply* r) { if (!r) t.lights.SetUncertain(true); },
      .heroMissing = [](Trail& t) { t.lights.SetUncertain(true); t.Draw(); },
@@ -115,6 +121,7 @@ void ReplyDispatch::Holding() {
     t.night.watch.StopNightWatch();
 
     // Calendar
+    t.calendar.Interrupt();
     t.lights.SetUncertain(false);
 }
 
@@ -124,6 +131,7 @@ void ReplyDispatch::DropDraft() {
 
 void ReplyDispatch::Failed(const Request& request, const Reply* reply) {
     // Calendar
+    t.calendar.DropJump();
 
     if (const auto failed = OperationOf(request).failed) failed(t, request, reply);
 
@@ -162,7 +170,7 @@ void ReplyDispatch::Deliver(const Request& request, const Reply& reply) {
     const Operation& operation = OperationOf(request);
     if (operation.receive) return operation.receive(t, request, reply);
 
-    // Calendar: a jump that waited for this reply
+    if (!t.calendar.SettleJump()) return;
 
     if (request.op == "sync" && session.page == "prepare") t.hearth.RefreshHearth();
     if (request.op == "sync" && session.page == "lights") return t.lights.LightsSynced();

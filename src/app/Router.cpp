@@ -86,6 +86,11 @@ constexpr Page kPages[] = {
     {"relay",     Layout::Sheet, [](Trail& t) { t.relay.RelayPage(); }},
 
     // Calendar
+    {"calendar",  Layout::Bare,  [](Trail& t) { t.calendar.CalendarPage(); },
+                                 [](Trail& t, bool) { t.calendar.OpenFair(); return true; }},
+    {"parcel",    Layout::Bare,  [](Trail& t) { t.tray.ParcelPage(); },
+                                 [](Trail& t, bool) { t.tray.OpenParcel(); return true; }},
+    {"festival",  Layout::Sheet, [](Trail& t) { t.festival.FestivalPage(); }},
     {"lights",    Layout::Bare,  [](Trail& t) { t.lights.LightsPage(); },
                                  [](Trail& t, bool fresh) { if (fresh) t.lights.OpenLights(); return true; }},
     {"mural",     Layout::Sheet, [](Trail& t) { t.mural.MuralPage(); }},
@@ -237,11 +242,13 @@ void Trail::Go(std::string target) {
 
     // The help desk's way to the store relies on the store view that it already has.
     const bool storeInHand = session.page == "helpdesk" && target == "store" && session.net->shop;
+    festival.CloseConfirmation();
     if (fromElsewhere) ChangeRoute(target);
     session.nextTick = 0;
     session.page = target;
     if (target == "receipts") return station.receipts.ReadBook(0);
 
+    calendar.FairDestination();
     Draw();
     if (session.net && !session.busy && !storeInHand) SendEntryRequest();
 }

@@ -1,5 +1,6 @@
 #include "app/Trail.h"
 
+#include "app/CalendarLinks.h"
 #include "engine/Engine.h"
 #include "ui/Guard.h"
 
@@ -45,6 +46,8 @@ void Trail::ConnectParts() {
     chat.growthPanelOpen = [this] { return growth.OverlayOpen(); };
 
     // Calendar
+    calendar.presetPage = [this](const CalendarRow& row) { PresetLinkedPage(*this, row); };
+    tray.cameFromCalendar = [this] { return !routes.Pages().empty() && routes.Pages().back() == "calendar"; };
 
     // Updates
     station.hooks.editions = editions.Hooks();

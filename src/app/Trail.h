@@ -47,6 +47,9 @@
 #include "features/calendar/kitchen/Feast.h"
 #include "features/calendar/kitchen/Roster.h"
 #include "features/calendar/kitchen/SoupRun.h"
+#include "features/calendar/calendar/Calendar.h"
+#include "features/calendar/calendar/GiftTray.h"
+#include "features/calendar/festival/Festival.h"
 #include "features/calendar/lights/Lights.h"
 #include "features/calendar/mural/Mural.h"
 
@@ -140,6 +143,10 @@ public:
     Relay relay{feature};
 
     // Calendar
+    FairFrame fair{context};
+    Calendar calendar{context, fair};
+    GiftTray tray{feature, fair};
+    Festival festival{feature};
     Lights lights{feature};
     Mural mural{feature};
     Roster roster{context};

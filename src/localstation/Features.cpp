@@ -38,6 +38,9 @@ Feature LightsFeature();
 Feature MuralFeature();
 
 // Calendar: festival, gift tray, rows
+Feature FestivalFeature();
+Feature ParcelFeature();
+Feature CalendarFeature();
 
 // Events
 Feature EventsFeature();
@@ -80,6 +83,9 @@ const std::vector<Feature>& Features() {
         MuralFeature(),
 
         // Calendar: festival, gift tray, rows
+        FestivalFeature(),
+        ParcelFeature(),
+        CalendarFeature(),
 
         // Events
         EventsFeature(),

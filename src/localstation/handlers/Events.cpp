@@ -7,7 +7,6 @@
 
 #include "base/Table.h"
 #include "localstation/Feature.h"
-#include "localstation/Purse.h"
 
 namespace jichuan::localstation {
 namespace {
@@ -155,29 +154,12 @@ void Count(Context& context, Deed deed, int times) {
     }
 }
 
-void Claim(Context& context) {
-    const Request& request = context.request;
-    const int number = request.target % kIdsPerDay;
-    CheckInput(HasIndex(kSeries, number), "没有这场盛会");
-    const Run run = RunOn(number, context.day);
-    Rules::Ensure(run.Id() == request.target, "这场盛会不在举行期间，请刷新");
-    CheckInput(HasIndex(run.Of().goals, request.arg), "没有这项任务");
-
-    const EventGoal goal = GoalView(context, run, request.arg);
-    Rules::Ensure(goal.key == request.text, "任务已重置，请刷新");
-    Rules::Ensure(!goal.claimed, "这份礼已经领过了");
-    Rules::Ensure(goal.ready, "任务尚未完成");
-
-    Give(context, run.Of().goals[goal.slot].prize, run.Of().title);
-    Tally tally = TallyOf(context, run, goal.slot);
-    tally.claimed = true;
-    Store(context, run, goal.slot, tally);
-    context.reply.message = "收下盛会礼：" + goal.prize;
-}
-
 void HandleEvents(Context& context) {
-    if (context.request.action == "claim") return Claim(context);
-    if (context.request.action != "show") RefuseAction();
+    const Request& request = context.request;
+    if (request.action == "show") return;
+    if (request.action != "claim") RefuseAction();
+    ClaimEventGoal(context, request.target, request.arg, request.text);
+    context.reply.message = "收下盛会礼：" + Describe(EventPrize(request.target, request.arg));
 }
 
 // In every reply: the red dots and the calendar read it, and the page is first drawn from the reply in hand.
@@ -197,6 +179,28 @@ std::vector<EventBanner> EventsWithin(Context& context, int days) {
         }
     }
     return banners;
+}
+
+const std::vector<Goods>& EventPrize(int id, int slot) {
+    return kSeries[id % kIdsPerDay].goals[slot].prize;
+}
+
+void ClaimEventGoal(Context& context, int id, int slot, std::string_view key) {
+    const int number = id % kIdsPerDay;
+    CheckInput(HasIndex(kSeries, number), "没有这场盛会");
+    const Run run = RunOn(number, context.day);
+    Rules::Ensure(run.Id() == id, "这场盛会不在举行期间，请刷新");
+    CheckInput(HasIndex(run.Of().goals, slot), "没有这项任务");
+
+    const EventGoal goal = GoalView(context, run, slot);
+    Rules::Ensure(goal.key == key, "任务已重置，请刷新");
+    Rules::Ensure(!goal.claimed, "这份礼已经领过了");
+    Rules::Ensure(goal.ready, "任务尚未完成");
+
+    Give(context, EventPrize(id, slot), run.Of().title);
+    Tally tally = TallyOf(context, run, slot);
+    tally.claimed = true;
+    Store(context, run, slot, tally);
 }
 
 Feature EventsFeature() {

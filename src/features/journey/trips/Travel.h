@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "ui/Choose.h"
 #include "ui/Context.h"
 
 // What the trip book and the hearth have in common.
@@ -29,15 +30,6 @@ void TravelPainting(Kit& ui, std::string_view painting, float y, bool arrived);
 // The paper of a list's rows.
 constexpr Color Stripe(int row) {
     return row % 2 == 0 ? Rice : Pale;
-}
-
-// An action that sets a field of the page and redraws it.
-template <class T>
-Action Choose(Shell& shell, T& field, T value) {
-    return [&shell, &field, value] {
-        field = value;
-        shell.Draw();
-    };
 }
 
 // One of a row of cards to choose from.
