@@ -43,13 +43,13 @@
 #include "features/community/social/SocialPages.h"
 
 // Calendar
+#include "features/calendar/calendar/Calendar.h"
+#include "features/calendar/calendar/GiftTray.h"
+#include "features/calendar/festival/Festival.h"
 #include "features/calendar/kitchen/Canteen.h"
 #include "features/calendar/kitchen/Feast.h"
 #include "features/calendar/kitchen/Roster.h"
 #include "features/calendar/kitchen/SoupRun.h"
-#include "features/calendar/calendar/Calendar.h"
-#include "features/calendar/calendar/GiftTray.h"
-#include "features/calendar/festival/Festival.h"
 #include "features/calendar/lights/Lights.h"
 #include "features/calendar/mural/Mural.h"
 

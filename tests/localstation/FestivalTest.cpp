@@ -124,7 +124,8 @@ TEST_F(FestivalTest, TheTrayIsAllOrNothingAndOnlyAsQuoted) {
     EXPECT_THAT(player.Send(Claim(old, Rules::ParcelDaily)), RefusedWith("RULE"));
 
     const ParcelView tray = Tray(player);
-    for (const int mask : {0, -1, 32, Rules::ParcelTrial}) EXPECT_THAT(player.Send(Claim(tray, mask)), RefusedWith("RULE"));
+    for (const int mask : {0, -1, 32, Rules::ParcelTrial})
+        EXPECT_THAT(player.Send(Claim(tray, mask)), RefusedWith("RULE"));
     // The purse is found full only after the daily gifts have been paid.
     player.GiveJade(Rules::InventoryCap);
     EXPECT_THAT(player.Send(Claim(tray, Rules::ParcelMask(tray.lines))), RefusedWith("RULE"));

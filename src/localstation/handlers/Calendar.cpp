@@ -7,8 +7,8 @@
 
 #include "localstation/Feature.h"
 #include "localstation/handlers/Events.h"
-#include "localstation/handlers/Festival.h"
 #include "localstation/handlers/Feast.h"
+#include "localstation/handlers/Festival.h"
 #include "localstation/handlers/Relay.h"
 #include "localstation/handlers/Schedule.h"
 #include "localstation/handlers/SoupRun.h"
@@ -69,7 +69,8 @@ void AddEvents(Schedule& schedule) {
                         .id = banner.id,
                         .starts = banner.starts,
                         .ends = banner.ends};
-        schedule.Add(With(TallyOf(banner.goals, [](const auto& goal) { return !goal.daily; }), row), "累计目标，限期有礼");
+        schedule.Add(With(TallyOf(banner.goals, [](const auto& goal) { return !goal.daily; }), row),
+                     "累计目标，限期有礼");
 
         const Tally daily = TallyOf(banner.goals, [](const auto& goal) { return goal.daily; });
         if (daily.all == 0 || banner.starts > FairAt(today)) continue;
@@ -92,36 +93,37 @@ void AddFestival(Schedule& schedule) {
                                      .prize = "灯玉、山灵匣和修行物资"}),
                      "到访一天，多一份礼");
     }
-    schedule.AddWeekly(With(OfKind(view.gifts, "week"), {.kind = "festival",
-                                                         .title = "山会周常",
-                                                         .summary = view.weekTheme,
-                                                         .detail = "到访、比试、炼制、吐纳与切磋各有一项，周一零点更新。",
-                                                         .prize = "灯玉、星砂和灵露",
-                                                         .tab = 1}),
-                       "每周五项任务");
+    schedule.AddWeekly(
+        With(OfKind(view.gifts, "week"), {.kind = "festival",
+                                          .title = "山会周常",
+                                          .summary = view.weekTheme,
+                                          .detail = "到访、比试、炼制、吐纳与切磋各有一项，周一零点更新。",
+                                          .prize = "灯玉、星砂和灵露",
+                                          .tab = 1}),
+        "每周五项任务");
 
     const CalendarRow pass{.kind = "festival",
-                     .title = "行旅令",
-                     .summary = fmt::format("{} 积分", view.score),
-                     .detail = "每季二十八天，每天最多积 40 分。已达标而未领的礼，下一季还可补领。",
-                     .prize = "灯玉、山灵匣和各色山货",
-                     .tab = 2};
+                           .title = "行旅令",
+                           .summary = fmt::format("{} 积分", view.score),
+                           .detail = "每季二十八天，每天最多积 40 分。已达标而未领的礼，下一季还可补领。",
+                           .prize = "灯玉、山灵匣和各色山货",
+                           .tab = 2};
     schedule.AddRecurring(With(OfKind(view.gifts, "free"), pass), "积分逐阶换礼", view.cycle, kFestivalDays);
 
     const int64_t seasonEnds = FairAt(view.cycle + kFestivalDays);
     schedule.AddSettlement(pass, "上期行旅令", 4, OfKind(view.gifts, "last").ready, seasonEnds);
 
-    schedule.Add(With(OfKind(view.gifts, "extra"),
-                      {.kind = "festival",
-                       .title = "进阶行旅令",
-                       .summary = view.upgraded ? "已进阶" : "尚未进阶",
-                       .detail = "进阶只在本季有效，不加积分。已达标的档位在进阶后即可领取。",
-                       .prize = fmt::format("本季 {} 灯玉，每一阶多领一份礼。", view.price),
-                       .tab = 3,
-                       .starts = FairAt(view.cycle),
-                       .ends = seasonEnds,
-                       .paid = true}),
-                 "每一阶多领一份礼");
+    schedule.Add(
+        With(OfKind(view.gifts, "extra"), {.kind = "festival",
+                                           .title = "进阶行旅令",
+                                           .summary = view.upgraded ? "已进阶" : "尚未进阶",
+                                           .detail = "进阶只在本季有效，不加积分。已达标的档位在进阶后即可领取。",
+                                           .prize = fmt::format("本季 {} 灯玉，每一阶多领一份礼。", view.price),
+                                           .tab = 3,
+                                           .starts = FairAt(view.cycle),
+                                           .ends = seasonEnds,
+                                           .paid = true}),
+        "每一阶多领一份礼");
 }
 
 void AddTrailbook(Schedule& schedule) {
@@ -191,12 +193,13 @@ void AddArena(Schedule& schedule) {
 void AddLeague(Schedule& schedule) {
     if (!schedule.context.reply.league) return;
     const LeagueView& view = schedule.context.reply.league.value();
-    const CalendarRow row{.kind = "league",
-                          .title = "山门联赛",
-                          .summary = view.clan == 0 ? "加入山门后即可出战" : fmt::format("今日出战 {} / {}", view.used, view.limit),
-                          .detail = "与同门争夺据点，积累贡献。周一零点结算，出过战的都有周奖。",
-                          .prize = "铜钱、星砂和山灵匣",
-                          .done = view.used >= view.limit};
+    const CalendarRow row{
+        .kind = "league",
+        .title = "山门联赛",
+        .summary = view.clan == 0 ? "加入山门后即可出战" : fmt::format("今日出战 {} / {}", view.used, view.limit),
+        .detail = "与同门争夺据点，积累贡献。周一零点结算，出过战的都有周奖。",
+        .prize = "铜钱、星砂和山灵匣",
+        .done = view.used >= view.limit};
     schedule.AddWeekly(row, "山门争据点，周一结算");
     schedule.AddSettlement(row, "山门联赛 · 周奖", 4, view.pending, 0);
 }
@@ -232,21 +235,23 @@ void AddSoupRun(Schedule& schedule) {
 void AddFeast(Schedule& schedule) {
     const FeastView view = ReadFeast(schedule.context);
     const int ready = TallyOf(view.gifts).ready;
-    const CalendarRow row{.kind = "feast",
-                          .title = "山门合灶",
-                          .summary = view.clan == 0 ? "加入山门后即可开锅" : fmt::format("今日开锅 {} / {}", view.used, view.limit),
-                          .detail = "与同门凑一桌饭。自己和全门的碗数都够了就有回礼，下一周内仍可补领。",
-                          .prize = "合灶回礼里的各色山货",
-                          .tab = ready > 0 ? 1 : 0,
-                          .ready = ready,
-                          .done = ready == 0 && view.used >= view.limit};
+    const CalendarRow row{
+        .kind = "feast",
+        .title = "山门合灶",
+        .summary = view.clan == 0 ? "加入山门后即可开锅" : fmt::format("今日开锅 {} / {}", view.used, view.limit),
+        .detail = "与同门凑一桌饭。自己和全门的碗数都够了就有回礼，下一周内仍可补领。",
+        .prize = "合灶回礼里的各色山货",
+        .tab = ready > 0 ? 1 : 0,
+        .ready = ready,
+        .done = ready == 0 && view.used >= view.limit};
     schedule.AddWeekly(row, "每日三锅，同门合灶");
     schedule.AddSettlement(row, "山门合灶 · 补领", 2, TallyOf(view.previous).ready, schedule.WeekEnds());
 }
 
 void AddStore(Schedule& schedule) {
     const Shop& shop = *schedule.context.reply.shop;
-    const int ready = std::count_if(shop.benefits.begin(), shop.benefits.end(), [](const ShopItem& item) { return item.action == "claim" && item.ready; });
+    const int ready = std::count_if(shop.benefits.begin(), shop.benefits.end(),
+                                    [](const ShopItem& item) { return item.action == "claim" && item.ready; });
     schedule.Add({.kind = "store",
                   .title = "礼契每日礼",
                   .summary = ready > 0 ? "今日的山礼还没领" : "月卡与季卡的每日山礼",
@@ -282,9 +287,10 @@ void HandleCalendar(Context& context) {
 // The views that every full reply carries are filled in by now.
 void ShowCalendar(Context& context) {
     Schedule schedule(context);
-    for (const auto add : {AddEvents, AddFestival, AddTrailbook, AddTrial, AddLights, AddArena, AddLeague, AddRelay, AddSoupRun, AddFeast, AddStore}) {
- add(schedule);
-}
+    for (const auto add : {AddEvents, AddFestival, AddTrailbook, AddTrial, AddLights, AddArena, AddLeague, AddRelay,
+                           AddSoupRun, AddFeast, AddStore}) {
+        add(schedule);
+    }
 
     CalendarView& view = context.reply.calendar.emplace();
     view.day = context.day;

@@ -25,7 +25,9 @@ protected:
         return player.Find(title).y;
     }
 
-    static Player& Follow(Player& player, const std::string& title) { return player.Tap(kButtonX, Seek(player, title)); }
+    static Player& Follow(Player& player, const std::string& title) {
+        return player.Tap(kButtonX, Seek(player, title));
+    }
 
     // Opens the calendar with these rows in place of the station's.
     Player& ShowRows(Player& player, std::vector<CalendarRow> rows) {
@@ -54,12 +56,15 @@ protected:
 
         FeastView feast = *Do(player, {.op = "feast", .action = "show"}).feast;
         while (feast.used < feast.limit && !HasFailure()) {
-            feast = *Do(player, {.op = "feast", .action = "cook", .text = feast.dishes[0].Quote(feast), .target = feast.day}).feast;
+            feast = *Do(player,
+                        {.op = "feast", .action = "cook", .text = feast.dishes[0].Quote(feast), .target = feast.day})
+                         .feast;
         }
         KettleView kettle = *Do(player, {.op = "kettle", .action = "show"}).kettle;
         kettle = *Do(player, {.op = "kettle", .action = "start", .text = kettle.quote, .target = kettle.day}).kettle;
         while (kettle.active && !HasFailure()) {
-            kettle = *Do(player, {.op = "kettle", .action = "pick", .text = kettle.quote, .target = kettle.run->step}).kettle;
+            kettle = *Do(player, {.op = "kettle", .action = "pick", .text = kettle.quote, .target = kettle.run->step})
+                          .kettle;
         }
     }
 
@@ -94,7 +99,7 @@ TEST_F(Almanac, EveryKindOfRowOccursAndOpensItsPageAlreadySet) {
         {"灯外山河   巡灯",     "beyond",    "巡灯 2/2"},
         {"万家灯火",            "lights",    "本周点亮"},
         {"灯下会友",            "events",    "提灯访友"},
-        {"踏青问路   今日",     "events",    "山路新晴"},
+        {"踏青问路   今日",     "events",    "第 1 / 3 场"},
         {"四喜挑担   行路补给", "store",     "2/3"},
         {"礼契每日礼",          "store",     "山居月卡每日礼"},
         {"山行成就",            "trailbook", "登塔二十层"},
@@ -134,7 +139,8 @@ TEST_F(Almanac, APinPutsItsRowFirstAndSurvivesARestart) {
     EXPECT_TRUE(Sees(player.Tap("记下此项"), "已记在本机"));
 
     // A title with the separator of the stored keys in it, and an event that the next fetch no longer has.
-    const std::vector<CalendarRow> odd{{.kind = "store", .title = "月|卡"}, {.kind = "events", .title = "旧会", .id = 7}};
+    const std::vector<CalendarRow> odd{{.kind = "store", .title = "月|卡"},
+                                       {.kind = "events", .title = "旧会", .id = 7}};
     ShowRows(player, odd).Tap("月|卡").Tap("记下此项").Back().Tap("旧会").Tap("记下此项").Tap("刷新");
     player.Restart().Login("阿栗", kPassword).Go("calendar").Tap("已记");
     EXPECT_TRUE(Sees(player, "万家灯火"));

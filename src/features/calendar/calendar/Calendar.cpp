@@ -10,7 +10,9 @@ namespace jichuan {
 namespace {
 
 // The kinds of row that lead somewhere.
-constexpr std::array<std::string_view, 15> kKinds{"quest", "events", "relay", "league", "lights", "basket", "trailbook", "arena", "kettle", "feast", "trial", "beyond", "store", "festival", "canteen"};
+constexpr std::array<std::string_view, 15> kKinds{"quest",  "events",    "relay", "league",   "lights",
+                                                  "basket", "trailbook", "arena", "kettle",   "feast",
+                                                  "trial",  "beyond",    "store", "festival", "canteen"};
 
 std::string TargetOf(const CalendarRow& row) {
     return row.kind == "basket" ? "store" : row.kind;

@@ -105,8 +105,10 @@ void Calendar::DrawWeek(const FairRows& rows) {
     const int earliest = frame.ShownDay();
     const int latest = earliest + kFairLastDay + 1 - kStripDays;
     const int first = std::clamp(fairDay - kStripDays / 2, earliest, latest);
-    ui.B("‹", 4, 330, 60, 84, [this] { FairPickDay(fairDay - kStripDays); }, first == earliest ? Gold : Green, 38);
-    ui.B("›", 656, 330, 60, 84, [this] { FairPickDay(fairDay + kStripDays); }, first == latest ? Gold : Green, 38);
+    ui.B(
+        "‹", 4, 330, 60, 84, [this] { FairPickDay(fairDay - kStripDays); }, first == earliest ? Gold : Green, 38);
+    ui.B(
+        "›", 656, 330, 60, 84, [this] { FairPickDay(fairDay + kStripDays); }, first == latest ? Gold : Green, 38);
     for (int cell = 0; cell < kStripDays; ++cell) DrawDay(rows, first + cell, 67 + 84.f * cell);
 }
 
@@ -159,12 +161,15 @@ void Calendar::DrawEmpty() {
 
 void Calendar::DrawFooter(int pages) {
     const float y = 1146 + ui.FooterShift();
-    ui.B("上一页", 20, y + 8, 176, 84, [this, pages] { FairMove(-1, pages); }, fairPage == 0 ? Gold : Green);
-    ui.B("下一页", 524, y + 8, 176, 84, [this, pages] { FairMove(1, pages); }, fairPage == pages - 1 ? Gold : Green);
+    ui.B(
+        "上一页", 20, y + 8, 176, 84, [this, pages] { FairMove(-1, pages); }, fairPage == 0 ? Gold : Green);
+    ui.B(
+        "下一页", 524, y + 8, 176, 84, [this, pages] { FairMove(1, pages); }, fairPage == pages - 1 ? Gold : Green);
     if (OnToday()) {
         ui.B("一键收礼", 212, y, 296, 100, Link("parcel"), Red, 36);
     } else {
-        ui.B("回到今天", 212, y, 296, 100, [this] { FairPickDay(frame.ShownDay()); }, Red, 36);
+        ui.B(
+            "回到今天", 212, y, 296, 100, [this] { FairPickDay(frame.ShownDay()); }, Red, 36);
     }
 }
 
@@ -180,10 +185,14 @@ void Calendar::FairRow(const CalendarRow& row, float y) {
     ui.T(row.summary, 136, y + 70, 350, 42, 24, row.done ? Gold : Green, Left);
 
     const std::string label = row.ready > 0 ? fmt::format("去领 {}", row.ready) : leads ? "前往" : RowState(row);
-    ui.Tap(ui.Box(526, y + 16, 158, 55, row.ready > 0 ? Red : leads ? Green : Pale),
+    ui.Tap(ui.Box(526, y + 16, 158, 55,
+                  row.ready > 0 ? Red
+                  : leads       ? Green
+                                : Pale),
            leads ? Action([this, row] { GoFair(row); }) : openDetail);
     ui.T(label, 530, y + 16, 150, 55, 27, row.ready > 0 || leads ? Cream : Gold);
-    ui.T((pinned ? "已记 · " : "") + Deadline(row, fairDay), 486, y + 78, 198, 36, 21, FairSoon(row, fairDay) ? Red : Gold, Right);
+    ui.T((pinned ? "已记 · " : "") + Deadline(row, fairDay), 486, y + 78, 198, 36, 21,
+         FairSoon(row, fairDay) ? Red : Gold, Right);
 }
 
 // What stands on the button of a row that leads nowhere just now.
@@ -213,10 +222,12 @@ void Calendar::FairDetail(const CalendarRow& row) {
 
 void Calendar::DrawDetailButtons(const CalendarRow& row) {
     const float y = 1146 + ui.FooterShift();
-    ui.B(pins.Has(row) ? "取消标记" : "记下此项", 230, 1040, 260, 80, [this, row] { pins.RememberFair(row); }, Green);
+    ui.B(
+        pins.Has(row) ? "取消标记" : "记下此项", 230, 1040, 260, 80, [this, row] { pins.RememberFair(row); }, Green);
     ui.B("回到日历", 40, y + 8, 240, 84, Back(), Green);
     if (Active(row)) {
-        ui.B(row.ready > 0 ? "去领取" : "前往查看", 360, y, 320, 100, [this, row] { GoFair(row); }, Red, 36);
+        ui.B(
+            row.ready > 0 ? "去领取" : "前往查看", 360, y, 320, 100, [this, row] { GoFair(row); }, Red, 36);
         return;
     }
     const auto backToToday = [this] {

@@ -32,7 +32,8 @@ void FairFrame::FairUnavailable(bool parcel) {
     const std::string waiting = std::string("正在取回") + (parcel ? "礼单" : "日历");
     ui.Icon(Art::Letter, 270, 440, 180);
     ui.T(fairFailed ? "驿站未回信" : waiting, 60, 650, 600, 84, 46, Green, Mid, true);
-    ui.T(fairFailed ? "请核对网络后刷新，未收到回执时先查行囊。" : "以驿站传回的时间和进度为准", 50, 744, 620, 60, 27, Gold);
+    ui.T(fairFailed ? "请核对网络后刷新，未收到回执时先查行囊。" : "以驿站传回的时间和进度为准", 50, 744, 620, 60, 27,
+         Gold);
     ui.B("再取一次", 210, 870, 300, 96, Link(PageKey(parcel)));
 }
 

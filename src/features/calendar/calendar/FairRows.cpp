@@ -40,10 +40,12 @@ Hero Morning(const Hero& h, int today) {
 
 Daily QuestRow(const Hero& h, int64_t now) {
     const std::vector<ParcelLine> lines = Rules::LocalParcels(h, now);
-    const int ready = std::count_if(lines.begin(), lines.end(), [](const auto& line) { return line.group == Rules::ParcelDaily; });
+    const int ready =
+        std::count_if(lines.begin(), lines.end(), [](const auto& line) { return line.group == Rules::ParcelDaily; });
     return {{.kind = "quest",
              .title = "每日功课",
-             .summary = fmt::format("胜场 {}/3 · 开炉 {}/2", std::min(h.dailyWins, kWinsWanted), std::min(h.dailyCrafts, kCraftsWanted)),
+             .summary = fmt::format("胜场 {}/3 · 开炉 {}/2", std::min(h.dailyWins, kWinsWanted),
+                                    std::min(h.dailyCrafts, kCraftsWanted)),
              .detail = "主线、登塔和巡山胜利计入三胜。山河首通计入活动胜场。功课零点重置，过关礼可留待以后领取。",
              .prize = "铜钱、松子、草药、灵露和伙伴信物",
              .ready = ready,
@@ -141,7 +143,9 @@ int FairPriority(const CalendarRow& row, int date, bool pinned) {
 }
 
 bool FairEarlier(const CalendarRow& a, const CalendarRow& b) {
-    const auto end = [](const CalendarRow& row) { return row.ends == 0 ? std::numeric_limits<int64_t>::max() : row.ends; };
+    const auto end = [](const CalendarRow& row) {
+        return row.ends == 0 ? std::numeric_limits<int64_t>::max() : row.ends;
+    };
     if (end(a) != end(b)) return end(a) < end(b);
     if (const int order = Utf16Compare(a.title, b.title)) return order < 0;
     if (a.id != b.id) return a.id < b.id;

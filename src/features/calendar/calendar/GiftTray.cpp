@@ -70,9 +70,10 @@ void GiftTray::AskForParcels() {
     if (const std::string block = Block(*tray); !block.empty()) return shell.Tell(block);
 
     const Lines selection = LinesIn(*tray, state.parcelMask);
-    shell.Ask(fmt::format("收下 {} 份礼？", selection.size()),
-              "按所勾选的来源一次领取，不会购买或开通权益。\n放不下时整批保留。", "确认收下", Art::Chest,
-              [this, selection, mask = state.parcelMask, adoption = session.adoptions] { Claim(selection, mask, adoption); });
+    shell.Ask(
+        fmt::format("收下 {} 份礼？", selection.size()),
+        "按所勾选的来源一次领取，不会购买或开通权益。\n放不下时整批保留。", "确认收下", Art::Chest,
+        [this, selection, mask = state.parcelMask, adoption = session.adoptions] { Claim(selection, mask, adoption); });
 }
 
 // The player agreed to the tray that lay under the prompt, and to no other.
@@ -83,7 +84,12 @@ void GiftTray::Claim(const Lines& selection, int mask, int adoption) {
         return frame.Explain("已换日，请重新核对礼单");
     }
     state.submittedLines = selection;
-    courier.Call({.op = "parcel", .action = "claim", .text = tray->quote, .arg = mask, .target = tray->day, .world = session.net->world});
+    courier.Call({.op = "parcel",
+                  .action = "claim",
+                  .text = tray->quote,
+                  .arg = mask,
+                  .target = tray->day,
+                  .world = session.net->world});
 }
 
 void GiftTray::AcceptParcel(bool claim) {

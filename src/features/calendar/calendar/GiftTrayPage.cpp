@@ -68,7 +68,8 @@ void GiftTray::ParcelDetails(const ParcelView& tray) {
         ui.T(lines[i].title, 44, y + 10, 632, 56, 34, Ink, Left, true);
         ui.T(Rules::ParcelText(lines[i]), 44, y + 68, 632, 44, 26, Green, Left);
     }
-    ui.T(fmt::format("第 {} / {} 页", first / kPageLines + 1, (count + kPageLines - 1) / kPageLines), 160, 1074, 400, 50, 25, Gold);
+    ui.T(fmt::format("第 {} / {} 页", first / kPageLines + 1, (count + kPageLines - 1) / kPageLines), 160, 1074, 400,
+         50, 25, Gold);
 
     const float y = 1146 + ui.FooterShift();
     if (first > 0) ui.B("上一页", 20, y + 8, 176, 84, Choose(shell, state.parcelFirst, first - kPageLines), Green);
@@ -89,7 +90,8 @@ void GiftTray::DrawChecklist(const ParcelView& tray) {
         ui.T(tray.lines.empty() ? "这张礼单已经收齐" : "请勾选上方的礼物来源", 40, 890, 640, 90, 38, Green, Mid, true);
     }
     const std::string block = ticked > 0 ? Block(tray) : "";
-    ui.T(block.empty() ? "其他玩法的奖励，请从日历前往原处领取。" : block, 30, 1072, 660, 56, 25, block.empty() ? Gold : Red);
+    ui.T(block.empty() ? "其他玩法的奖励，请从日历前往原处领取。" : block, 30, 1072, 660, 56, 25,
+         block.empty() ? Gold : Red);
     DrawButtons(Rules::ParcelMask(tray.lines), ticked, !block.empty());
 }
 
@@ -117,8 +119,12 @@ void GiftTray::DrawGroup(const ParcelView& tray, int row) {
 
 void GiftTray::DrawButtons(int present, int ticked, bool blocked) {
     const float y = 1146 + ui.FooterShift();
-    const auto left = [&](std::string_view label, Action tap) { ui.B(label, 40, y + 8, 240, 84, std::move(tap), Green); };
-    const auto right = [&](std::string_view label, Action tap) { ui.B(label, 360, y, 320, 100, std::move(tap), Red, 36); };
+    const auto left = [&](std::string_view label, Action tap) {
+        ui.B(label, 40, y + 8, 240, 84, std::move(tap), Green);
+    };
+    const auto right = [&](std::string_view label, Action tap) {
+        ui.B(label, 360, y, 320, 100, std::move(tap), Red, 36);
+    };
     if (present == 0) {
         left("返回", Back());
         return right("回到日历", [this] { cameFromCalendar() ? shell.NavigateBack() : shell.Go("calendar"); });
@@ -137,7 +143,8 @@ void GiftTray::ParcelInventory(const Lines& lines, int mask, int top, int height
         const float x = 25 + 225.f * (entry % 3);
         const float y = top + static_cast<float>(height) * (entry / 3);
         if (large) ui.Icon(IconOf(key), x + 74, y, 72);
-        ui.T(fmt::format("{} +{}", Rules::ParcelName(key), amount), x, large ? y + 74 : y, 220, 46, 27, key == "jade" ? Red : Green);
+        ui.T(fmt::format("{} +{}", Rules::ParcelName(key), amount), x, large ? y + 74 : y, 220, 46, 27,
+             key == "jade" ? Red : Green);
         ++entry;
     }
 }

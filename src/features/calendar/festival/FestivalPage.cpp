@@ -56,8 +56,8 @@ void Festival::DrawHeader(const FestivalView& view) {
     ui.B("刷新", 572, 182, 106, 66, Link("festival"), Green, 28);
 
     const int64_t day = int64_t{view.day} - view.cycle + 1;
-    ui.T(fmt::format("第 {}/28 天    ·    {} 积分    ·    {} 零点换季", day, view.score, EndDate(view)), 46, 264, 492, 40, 22,
-         Gold, Left);
+    ui.T(fmt::format("第 {}/28 天    ·    {} 积分    ·    {} 零点换季", day, view.score, EndDate(view)), 46, 264, 492,
+         40, 22, Gold, Left);
     ui.T(fmt::format("灯玉 {}", session.Jade()), 538, 264, 136, 40, 24, Green, Right);
 }
 
@@ -103,9 +103,11 @@ void Festival::DrawGifts(const FestivalView& view) {
         DrawGift(view, *gifts[index], y);
     }
 
-    if (festivalOffset > 0) ui.B("上一页", 50, 1032, 170, 70, Choose(shell, festivalOffset, festivalOffset - 1), Green, 27);
+    if (festivalOffset > 0)
+        ui.B("上一页", 50, 1032, 170, 70, Choose(shell, festivalOffset, festivalOffset - 1), Green, 27);
     ui.T(fmt::format("{}  /  {}", festivalOffset + 1, last + 1), 260, 1032, 200, 70, 26, Ink);
-    if (festivalOffset < last) ui.B("下一页", 500, 1032, 170, 70, Choose(shell, festivalOffset, festivalOffset + 1), Green, 27);
+    if (festivalOffset < last)
+        ui.B("下一页", 500, 1032, 170, 70, Choose(shell, festivalOffset, festivalOffset + 1), Green, 27);
 }
 
 void Festival::DrawGift(const FestivalView& view, const FestivalGift& gift, float y) {
@@ -137,10 +139,14 @@ void Festival::DrawOutlook(const FestivalView& view, const Outlook& outlook) {
     ui.Box(46, 634, 628, 116, Pale);
     ui.T(fmt::format("距换季 {}    ·    当前 {} 分", Remaining(secondsLeft), view.score), 56, 644, 608, 48, 27,
          secondsLeft < 3 * kSecondsPerDay ? Red : Ink);
-    ui.T(fmt::format("现在可领 {} 阶    ·    本期最多 {} / {} 阶", reached, reachable, total), 56, 692, 608, 48, 26, Green);
+    ui.T(fmt::format("现在可领 {} 阶    ·    本期最多 {} / {} 阶", reached, reachable, total), 56, 692, 608, 48, 26,
+         Green);
 
-    const auto line = [this](std::string_view text, float y, Color color) { ui.T(text, 60, y, 600, 46, 25, color, Left); };
-    line(reached == 0 ? "当前还没有达标奖励" : fmt::format("已达标第 {} 阶    {}", reached, tiers[reached - 1]->prize), 764, Green);
+    const auto line = [this](std::string_view text, float y, Color color) {
+        ui.T(text, 60, y, 600, 46, 25, color, Left);
+    };
+    line(reached == 0 ? "当前还没有达标奖励" : fmt::format("已达标第 {} 阶    {}", reached, tiers[reached - 1]->prize),
+         764, Green);
     if (reachable > reached) {
         line(fmt::format("最高可达第 {} 阶    {}", reachable, tiers[reachable - 1]->prize), 810, Ink);
     } else {
@@ -154,11 +160,13 @@ void Festival::DrawOutlook(const FestivalView& view, const Outlook& outlook) {
 }
 
 void Festival::DrawUpgradeButtons(const FestivalView& view, const Outlook& outlook) {
-    ui.B("返回", 70, 1016, 200, 84, [this] { FestivalBack(); }, Green);
+    ui.B(
+        "返回", 70, 1016, 200, 84, [this] { FestivalBack(); }, Green);
     if (outlook.reachable == 0 || outlook.secondsLeft == 0) {
         ui.T("下期再来", 370, 1016, 280, 84, 30, Gold);
     } else if (session.Jade() < view.price) {
-        ui.B("灯玉不足", 370, 1016, 280, 84, [this] { shell.Tell("七日礼、周常和行旅令都可获得灯玉"); }, Gold);
+        ui.B(
+            "灯玉不足", 370, 1016, 280, 84, [this] { shell.Tell("七日礼、周常和行旅令都可获得灯玉"); }, Gold);
     } else {
         ui.B("确认进阶", 370, 1012, 280, 92, Sending("unlock", view.price, view.key));
     }
