@@ -28,6 +28,7 @@ constexpr BackRule kBackRules[] = {
     // Pages with steps of their own
     {"updates",  [](Trail& t) { t.station.networkCheck.LeaveUpdates(); return true; }},
     {"receipts", [](Trail& t) { t.station.receipts.PostBack(); return true; }},
+    {"helpdesk", [](Trail& t) { t.helpDesk.HelpBack(); return true; }},
     {"beyond",   [](Trail& t) { return t.beyond.BeyondBack(); }},
     {"trial",    [](Trail& t) { return t.trial.TrialBack(); }},
     {"fight",    [](Trail& t) { return t.fight.CloseTactics(); }},
@@ -56,6 +57,9 @@ constexpr BackRule kBackRules[] = {
     {"store",    [](Trail& t) { return t.store.StoreBack(); }},
     {"roam",     [](Trail& t) { return t.roaming.RoamBack(); }},
     {"journal",  [](Trail& t) { t.storybook.ForgetEntry(); return false; }},
+    {"arena",    [](Trail& t) { return t.arena.ArenaBack(); }},
+    {"league",   [](Trail& t) { return t.league.LeagueBack(); }},
+    {"inbox",    [](Trail& t) { return t.mailbox.InboxBack(); }},
     {"social",   [](Trail& t) { return t.social.SocialBack(); }},
 
     // Fights and their ends

@@ -94,6 +94,7 @@ void Trail::OnPause() {
     night.watch.StopNightWatch();
     chatPulse.PauseChatPulse();
     if (session.page == "mural") mural.PauseMural();
+    if (session.page == "helpdesk" && !session.busy) helpDesk.Cover();
     if (session.page == "identity") {
         station.identity.ClearIdentity();
         Draw();
@@ -107,6 +108,7 @@ void Trail::OnResume() {
     if (!session.InStation() || session.busy || page == "receipts") return;
     if (page == "identity") return station.identity.RequestIdentity("list");
     if (page == "mural") return mural.RefreshMural();
+    if (page == "helpdesk") return helpDesk.Resume();
     if (page == "notice") return station.bulletin.ReadNotice();
     if (NeedsDetail(page)) return Go(page);
     if (page == "social") return social.Refresh();

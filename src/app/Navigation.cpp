@@ -18,6 +18,9 @@ void Trail::ChangeRoute(std::string target) {
 
     // Community
     if (leaving == "social") social.DropQuestions();
+    if (leaving == "helpdesk") helpDesk.ResetHelp();
+    if (leaving == "inbox") mailbox.FoldLetter();
+    arena.DropOrder();
 
     if (target == "home" || target == "title" || !session.h) {
         routes.Clear();
@@ -92,6 +95,10 @@ void Trail::ResetRoutes() {
     // Community
     chatPulse.ResetChatPulse();
     social.SignOut();
+    helpDesk.ResetHelp();
+    mailbox.SignOut();
+    arena.SignOut();
+    league.SignOut();
 
     // Calendar
     calendar.SignOut();

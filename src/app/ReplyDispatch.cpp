@@ -50,6 +50,12 @@ constexpr Operation kOperations[] = {
     {.op = "party",
      .failed = [](Trail& t, const Request& q, const Reply* r) { t.night.NightFailed(q, r); },
      .deliver = [](Trail& t, const Request& q, const Reply& r) { t.night.NightResponse(q, r); return true; }},
+    {.op = "helpdesk",
+     .staleFits = [](Trail& t, const Reply& r) { return t.helpDesk.StaleFits(r); },
+     .showsWrite = [](Trail&, const Request&, const Reply& r) { return ValidHelp(r); },
+     .checkRead = [](Trail& t, const Reply& r) { return t.helpDesk.CheckRead(r); },
+     .showFailure = [](Trail& t, const Reply* r, const std::string& issue) { t.helpDesk.HelpFailed(r, issue); },
+     .receive = [](Trail& t, const Request& q, const Reply& r) { t.helpDesk.ReceiveHelp(q, r); }},
 
     // Calendar
     {.op = "calendar",
@@ -119,6 +125,8 @@ void ReplyDispatch::Holding() {
 
     // Community
     t.night.watch.StopNightWatch();
+    t.helpDesk.HoldLetter();
+    t.helpDesk.ResetHelp();
 
     // Calendar
     t.calendar.Interrupt();
@@ -126,7 +134,7 @@ void ReplyDispatch::Holding() {
 }
 
 void ReplyDispatch::DropDraft() {
-    // Community
+    t.helpDesk.DropHeldLetter();
 }
 
 void ReplyDispatch::Failed(const Request& request, const Reply* reply) {

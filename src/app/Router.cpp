@@ -79,11 +79,16 @@ constexpr Page kPages[] = {
 
     // Community
     {"social",    Layout::Sheet, [](Trail& t) { t.social.Social(); }},
+    {"inbox",     Layout::Sheet, [](Trail& t) { t.mailbox.InboxView(); }},
+    {"helpdesk",  Layout::Bare,  [](Trail& t) { t.helpDesk.HelpPage(); },
+                                 [](Trail& t, bool) { t.helpDesk.OpenHelp(); return false; }},  // it opens itself
 
     // Contests
     {"party",     Layout::Bare,  [](Trail& t) { t.night.NightPage(); },
                                  [](Trail& t, bool fresh) { if (fresh) t.night.OpenNight(); return true; }},
     {"relay",     Layout::Sheet, [](Trail& t) { t.relay.RelayPage(); }},
+    {"arena",     Layout::Sheet, [](Trail& t) { t.arena.ArenaPage(); }},
+    {"league",    Layout::Sheet, [](Trail& t) { t.league.LeaguePage(); }},
 
     // Calendar
     {"calendar",  Layout::Bare,  [](Trail& t) { t.calendar.CalendarPage(); },

@@ -36,7 +36,7 @@ void Trail::ConnectParts() {
     cards.BindBreath = [this](Picture& button) { growth.breathing.BindBreath(button); };
     growth.breakthrough.showDew = [this] { bag.InspectSupply("dew"); };
     station.hooks.receipts.presetOrders = [this] { store.PresetOrders(); };
-    store.OpenHelp = [this](int) { Go("helpdesk"); };
+    store.OpenHelp = [this](int order) { helpDesk.OpenHelp(HelpKind::Order, order); };
 
     // Journey
     station.hooks.openOrigin = [this] { origin.OpenOrigin("title"); };
@@ -44,6 +44,10 @@ void Trail::ConnectParts() {
 
     // Community
     chat.growthPanelOpen = [this] { return growth.OverlayOpen(); };
+    helpDesk.presetOrders = [this] { store.PresetOrders(); };
+    station.hooks.receipts.askAbout = [this](int rev) { helpDesk.OpenHelp(HelpKind::Receipt, rev); };
+    station.hooks.receipts.canResumeLetter = [this] { return helpDesk.CanResumeLetter(); };
+    station.hooks.receipts.restoreLetter = [this] { helpDesk.RestoreLetter(); };
 
     // Calendar
     calendar.presetPage = [this](const CalendarRow& row) { PresetLinkedPage(*this, row); };

@@ -36,10 +36,14 @@
 #include "features/journey/trips/Trips.h"
 
 // Community
+#include "features/community/arena/Arena.h"
 #include "features/community/chat/ChatFloat.h"
 #include "features/community/chat/ChatPulse.h"
 #include "features/community/night/Night.h"
 #include "features/community/relay/Relay.h"
+#include "features/community/helpdesk/HelpDesk.h"
+#include "features/community/inbox/Mailbox.h"
+#include "features/community/league/League.h"
 #include "features/community/social/SocialPages.h"
 
 // Calendar
@@ -141,6 +145,10 @@ public:
     ChatPulse chatPulse{context, chat, chatFloat, social};
     Night night{feature, station.bulletin};
     Relay relay{feature};
+    HelpDesk helpDesk{feature, station.keeper};
+    Mailbox mailbox{feature};
+    Arena arena{feature};
+    League league{feature, social};
 
     // Calendar
     FairFrame fair{context};

@@ -24,6 +24,11 @@ void RunHooks(Context& context, Step Feature::*hook) {
     }
 }
 
+const char* WhyStale(Context& context, const Operation& operation) {
+    if (context.request.rev != context.account.rev) return "进度已在别处更新，请重新操作";
+    return operation.outdated ? operation.outdated(context) : nullptr;
+}
+
 void Write(Context& context, const Operation& operation) {
     const Request& request = context.request;
     Reply& reply = context.reply;
@@ -34,10 +39,10 @@ void Write(Context& context, const Operation& operation) {
     if (const std::optional<Receipt> applied = FindReceipt(context)) {
         CheckInput(applied->entry.rev - 1 == request.rev, "操作编号已用过");
         reply.message = applied->message;
-    } else if (request.rev != context.account.rev) {
+    } else if (const char* why = WhyStale(context, operation)) {
         reply.compact = false;
         reply.code = Code::kStale;
-        reply.message = "进度已在别处更新，请重新操作";
+        reply.message = why;
     } else {
         ReceiptWriter receipt(context);
         if (operation.handle) operation.handle(context);

@@ -15,6 +15,14 @@ std::string Errand::Text(std::string_view parameter, std::string_view otherwise)
     return found == arguments.end() ? std::string(otherwise) : found->second;
 }
 
+std::string Errand::Prose(std::string_view parameter, int longest) const {
+    const std::string text = Text(parameter);
+    if (!IsUtf8(text) || IsBlank(text) || Utf16Length(Trim(text)) > longest) {
+        throw InvalidData(fmt::format("{} must be a text of 1 to {} characters", parameter, longest));
+    }
+    return Trim(text);
+}
+
 int64_t Errand::Number(std::string_view parameter, int64_t least, int64_t most, int64_t otherwise) const {
     if (!Has(parameter)) return otherwise;
     const auto number = ParseInteger<int64_t>(Text(parameter));

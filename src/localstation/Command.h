@@ -22,6 +22,8 @@ public:
 
     bool Has(std::string_view parameter) const { return arguments.contains(parameter); }
     std::string Text(std::string_view parameter, std::string_view otherwise = "") const;
+    // A required text for players to read, trimmed, of at most `longest` characters.
+    std::string Prose(std::string_view parameter, int longest) const;
     int64_t Number(std::string_view parameter, int64_t least, int64_t most, int64_t otherwise) const;
 
     // The one that --world names, or all of them.

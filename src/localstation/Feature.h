@@ -21,6 +21,9 @@ struct Operation {
     Step handle = nullptr;
     // Fills in the operation's own view, last of all. Also called for those two, so it must not trust the arguments.
     Step view = nullptr;
+    // Asked before a write: whether it was made on a view that has changed although the account has not. It is then
+    // answered "STALE", with the fresh view. Null when it is in time, else what the player is told.
+    const char* (*outdated)(Context& context) = nullptr;
 };
 
 // A path beside /api. Takes the posted body and returns the answer's; see Line for what it can do.

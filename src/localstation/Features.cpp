@@ -24,8 +24,12 @@ Feature GuildHallFeature();
 Feature ChatFeature();
 
 // Community: mail, help desk
+Feature MailFeature();
+Feature HelpDeskFeature();
 
 // Community: contests
+Feature ArenaFeature();
+Feature LeagueFeature();
 
 // Community: co-op, relay
 Feature PartyFeature();
@@ -69,8 +73,12 @@ const std::vector<Feature>& Features() {
         ChatFeature(),
 
         // Community: mail, help desk
+        MailFeature(),
+        HelpDeskFeature(),
 
         // Community: contests
+        ArenaFeature(),
+        LeagueFeature(),
 
         // Community: co-op, relay
         PartyFeature(),

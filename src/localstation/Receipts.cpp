@@ -76,6 +76,10 @@ std::optional<Receipt> FindReceipt(Context& context) {
     return FromJson<Receipt>(rows.Text(0));
 }
 
+bool HasReceipt(Context& context, int64_t rev) {
+    return context.Db().Number("SELECT count(*) FROM receipts WHERE account = ? AND rev = ?", {context.id, rev}) > 0;
+}
+
 ReceiptWriter::ReceiptWriter(Context& context) : context(context), before(Holdings(context)) {}
 
 void ReceiptWriter::File() {

@@ -20,6 +20,8 @@ void CheckRid(std::string_view rid);
 
 // The receipt of the write with this request's `rid`, if it was applied and is still kept.
 std::optional<Receipt> FindReceipt(Context& context);
+// Whether the player's book holds the receipt of that revision.
+bool HasReceipt(Context& context, int64_t rev);
 
 // Notes what the player holds before a write, to file the difference after it.
 class ReceiptWriter {

@@ -21,9 +21,9 @@ struct PageHooks {
 
     // The ways on from a receipt.
     struct Receipts {
-        std::function<void(int rev)> askAbout = [](int) {};  // opens a help-desk letter about it
-        std::function<bool()> canResumeLetter = [] { return false; };
-        std::function<void()> restoreLetter = [] {};
+        std::function<void(int rev)> askAbout;  // opens a help-desk letter about it
+        std::function<bool()> canResumeLetter;
+        std::function<void()> restoreLetter;
         std::function<void()> presetOrders = [] {};  // the store is about to open, and should show its orders
     } receipts;
 

@@ -25,6 +25,8 @@ struct ArenaOpponent {
 };
 
 struct ArenaFight {
+    static constexpr char kBetweenRounds[] = "  ·  ";
+
     int id = 0;
     int foe = 0;
     int season = 0;

@@ -1,9 +1,5 @@
 #include "features/community/social/SocialFrame.h"
 
-#include <fmt/core.h>
-
-#include <algorithm>
-
 #include "base/Text.h"
 
 namespace jichuan {
@@ -26,24 +22,8 @@ Action SocialFrame::Sender(std::string op, int target) const {
     return [this, op = std::move(op), target] { courier.Send(op, target); };
 }
 
-int SocialFrame::SocialFirst(int count, int size, float y) {
-    const int last = std::max(0, (count - 1) / size);
-    const auto turn = [this](int by) -> Action {
-        return [this, by] {
-            socialIndex += by;
-            shell.Draw();
-        };
-    };
-    socialIndex = std::clamp(socialIndex, 0, last);
-    if (socialIndex > 0) ui.B("上一页", 50, y, 180, 66, turn(-1), Green, 26);
-    ui.T(fmt::format("{}  /  {}", socialIndex + 1, last + 1), 260, y, 200, 66, 25, Ink);
-    if (socialIndex < last) ui.B("下一页", 490, y, 180, 66, turn(1), Green, 26);
-    return socialIndex * size;
-}
-
 void SocialFrame::Rows(int count, int size, float top, float step, const std::function<void(int, float)>& row) {
-    const int first = SocialFirst(count, size, 1032);
-    for (int i = first; i < std::min(first + size, count); ++i) row(i, top + step * (i - first));
+    socialIndex.Rows(*this, count, {size, top, step}, row);
 }
 
 void SocialFrame::SocialHint(std::string_view title, std::string_view info, std::string_view link, SocialPage page) {

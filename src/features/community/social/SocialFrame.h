@@ -4,6 +4,7 @@
 #include <string>
 
 #include "station/Feature.h"
+#include "ui/Pager.h"
 
 namespace jichuan {
 
@@ -22,8 +23,8 @@ public:
     // Also shows it. The chat is fetched first.
     void OpenSocial(SocialPage page);
 
-    bool OnFirstPage() const { return socialIndex == 0; }
-    void Rewind() { socialIndex = 0; }
+    bool OnFirstPage() const { return socialIndex.OnFirstPage(); }
+    void Rewind() { socialIndex.Rewind(); }
 
     Action Opener(SocialPage page);
     Action Sender(std::string op, int target = 0) const;
@@ -39,10 +40,8 @@ public:
     void Choose(std::string_view no, Action decline, std::string_view yes, Action accept, float y);
 
 private:
-    int SocialFirst(int count, int size, float y);
-
     SocialPage socialPage = SocialPage::Rank;
-    int socialIndex = 0;  // the page of the current list
+    Pager socialIndex;  // the page of the current list
 };
 
 }  // namespace jichuan
