@@ -39,11 +39,11 @@
 #include "features/community/arena/Arena.h"
 #include "features/community/chat/ChatFloat.h"
 #include "features/community/chat/ChatPulse.h"
-#include "features/community/night/Night.h"
-#include "features/community/relay/Relay.h"
 #include "features/community/helpdesk/HelpDesk.h"
 #include "features/community/inbox/Mailbox.h"
 #include "features/community/league/League.h"
+#include "features/community/night/Night.h"
+#include "features/community/relay/Relay.h"
 #include "features/community/social/SocialPages.h"
 
 // Calendar
