@@ -78,12 +78,15 @@ void FirstVisits(benchmark::State& state) {
             traveller.Open("home");
             traveller.player.Wait(1);
             auto start = Stopwatch::now();
-            traveller.Open(page);
+            if (page == "fight") traveller.player.Trail().Act("fight", FightMode::Road);
+            traveller.player.Trail().Go(page);
+            if (traveller.player.Session().busy) traveller.player.Settle();
             traveller.player.Engine().Screenshot();
             const double first = MillisecondsSince(start);
             start = Stopwatch::now();
             traveller.player.Engine().Screenshot();
             slowest = std::max(slowest, {first - MillisecondsSince(start), page});
+            if (getenv("V")) printf("%s %.0f %.0f\n", page.c_str(), first - MillisecondsSince(start), ResidentMegabytes() - emptyWindow);
         }
         state.SetLabel("slowest: " + slowest.second);
         state.counters["slowest_ms"] = slowest.first;

@@ -132,15 +132,25 @@ Rect Canvas::Painted() const {
     return left < right ? Rect{1.f * left, 1.f * top, 1.f * (right - left), 1.f * (bottom - top)} : Rect{};
 }
 
-void Canvas::Save(const std::filesystem::path& png) const {
-    png_image image{.version = PNG_IMAGE_VERSION,
-                    .width = static_cast<png_uint_32>(width),
-                    .height = static_cast<png_uint_32>(height),
-                    .format = PNG_FORMAT_RGBA,
-                    .flags = PNG_IMAGE_FLAG_FAST};
-    if (!png_image_write_to_file(&image, png.c_str(), 0, StraightBytes(pixels, width).data(), 0, nullptr)) {
-        throw std::runtime_error("cannot write " + png.string() + ": " + image.message);
+// Not compressed: paper grain hardly packs, and the game reads a picture several times faster as it stands.
+void Canvas::Save(const std::filesystem::path& file) const {
+    const std::unique_ptr<FILE, decltype(&std::fclose)> out(std::fopen(file.c_str(), "wb"), std::fclose);
+    const auto bytes = StraightBytes(pixels, width);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (!out || setjmp(png_jmpbuf(png)) != 0) {
+        png_destroy_write_struct(&png, &info);
+        throw std::runtime_error("cannot write " + file.string());
     }
+    png_init_io(png, out.get());
+    png_set_compression_level(png, 0);
+    png_set_filter(png, 0, PNG_FILTER_NONE);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (size_t y = 0; y < static_cast<size_t>(height); ++y) png_write_row(png, &bytes[4 * width * y]);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
 }
 
 Canvas Canvas::Load(const std::filesystem::path& png) {

@@ -13,6 +13,13 @@ namespace jichuan {
 namespace {
 
 constexpr int kSmallestLevel = 8;  // pixels
+constexpr size_t kCopyBudget = 112 << 20;
+
+size_t LevelCount(const Texture& texture) {
+    size_t count = 1;
+    for (int side = std::min(texture.Width(), texture.Height()); side / 2 >= kSmallestLevel; side /= 2) ++count;
+    return count;
+}
 
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -89,7 +96,8 @@ Bitmap Renderer::Surface() const {
 }
 
 void Renderer::Draw(const DrawList& list, GlyphAtlas& atlas) {
-    std::erase_if(copies, [](const auto& entry) { return entry.second.source.expired(); });
+    DropUnused();
+    ++frame;
     UploadGlyphs(atlas);
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer.get());
@@ -130,27 +138,47 @@ Renderer::Sheet Renderer::MakeSheet(int width, int height) {
 SDL_Texture* Renderer::SheetFor(const Material& material) {
     if (material.glyphs) return glyphs.get();
     if (material.texture == nullptr) return nullptr;
-    Copy& copy = copies[material.texture];
-    if (copy.levels.empty() || copy.revision != material.texture->Revision()) {
+    const Texture& texture = *material.texture;
+    Copy& copy = copies[&texture];
+    if (copy.levels.empty()) {
         copy.source = material.texture->weak_from_this();
-        copy.revision = material.texture->Revision();
-        Upload(*material.texture, copy);
+        copy.levels.resize(LevelCount(texture));
     }
-    return copy.levels[std::min<size_t>(material.level, copy.levels.size() - 1)].get();
+    copy.lastFrame = frame;
+
+    // A texture whose pixels keep changing is a film, and is not worth halving.
+    const size_t level = texture.Revision() > 0 ? 0 : std::min<size_t>(material.level, copy.levels.size() - 1);
+    if (!copy.levels[level] || copy.revision != texture.Revision()) Upload(texture, copy, level > 0);
+    return copy.levels[level].get();
 }
 
-// A texture whose pixels keep changing is a film, and is not worth halving.
-void Renderer::Upload(const Texture& texture, Copy& copy) {
+// Either the full size or all the smaller ones: a painting is seldom shown small, and an icon seldom whole.
+void Renderer::Upload(const Texture& texture, Copy& copy, bool halves) {
     Bitmap bitmap = texture.Read();
     Premultiply(bitmap);
-    for (size_t level = 0;; ++level) {
-        if (level == copy.levels.size()) copy.levels.push_back(MakeSheet(bitmap.width, bitmap.height));
-        SDL_UpdateTexture(copy.levels[level].get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
-        if (texture.Revision() > 0 || std::min(bitmap.width, bitmap.height) / 2 < kSmallestLevel) {
-            copy.levels.resize(level + 1);
-            return;
+    copy.revision = texture.Revision();
+    for (size_t level = halves ? 1 : 0; level < (halves ? copy.levels.size() : 1); ++level) {
+        if (halves) bitmap = Halved(bitmap);
+        if (!copy.levels[level]) {
+            copy.levels[level] = MakeSheet(bitmap.width, bitmap.height);
+            copy.bytes += bitmap.pixels.size() * sizeof(Rgba);
         }
-        bitmap = Halved(bitmap);
+        SDL_UpdateTexture(copy.levels[level].get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+    }
+}
+
+// Beyond the budget, the copy that was shown longest ago goes.
+void Renderer::DropUnused() {
+    std::erase_if(copies, [](const auto& entry) { return entry.second.source.expired(); });
+    size_t bytes = 0;
+    auto oldest = copies.begin();
+    for (auto entry = copies.begin(); entry != copies.end(); ++entry) {
+        bytes += entry->second.bytes;
+        if (entry->second.lastFrame < oldest->second.lastFrame) oldest = entry;
+    }
+    if (bytes > kCopyBudget && oldest->second.lastFrame < frame) {
+        copies.erase(oldest);
+        DropUnused();
     }
 }
 

@@ -39,17 +39,21 @@ private:
     struct Copy {
         std::weak_ptr<Texture> source;
         int revision = 0;
-        std::vector<Sheet> levels;  // each half the size of the one before
+        std::vector<Sheet> levels;  // each half the size of the one before; null until needed
+        size_t bytes = 0;
+        int64_t lastFrame = 0;
     };
 
     Bitmap Surface() const;
     Sheet MakeSheet(int width, int height);
     SDL_Texture* SheetFor(const Material& material);
-    void Upload(const Texture& texture, Copy& copy);
+    void Upload(const Texture& texture, Copy& copy, bool halves);
+    void DropUnused();
     void UploadGlyphs(GlyphAtlas& atlas);
 
     std::unique_ptr<SDL_Renderer, Deleter> renderer;
     bool offscreen;
+    int64_t frame = 0;
     Sheet glyphs;
     std::unordered_map<const Texture*, Copy> copies;
 };
