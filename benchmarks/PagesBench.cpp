@@ -25,6 +25,12 @@ double ResidentMegabytes() {
     return pages * sysconf(_SC_PAGESIZE) / 1e6;
 }
 
+double MegabytesOfEmptyWindow() {
+    Engine empty({.headless = true});
+    empty.Screenshot();
+    return ResidentMegabytes();
+}
+
 // A hero half-way along the road.
 class Traveller : public Playground {
 public:
@@ -67,9 +73,7 @@ void RebuildPage(benchmark::State& state, const std::string& page) {
 // Includes the entry request, reading the page's pictures and setting its glyphs; leaves out the cost of one frame.
 void FirstVisits(benchmark::State& state) {
     for (auto _ : state) {
-        Engine empty({.headless = true});
-        empty.Screenshot();
-        const double emptyWindow = ResidentMegabytes();
+        const double emptyWindow = MegabytesOfEmptyWindow();
         Traveller traveller;
         traveller.player.Engine().Screenshot();
 
@@ -86,7 +90,6 @@ void FirstVisits(benchmark::State& state) {
             start = Stopwatch::now();
             traveller.player.Engine().Screenshot();
             slowest = std::max(slowest, {first - MillisecondsSince(start), page});
-            if (getenv("V")) printf("%s %.0f %.0f\n", page.c_str(), first - MillisecondsSince(start), ResidentMegabytes() - emptyWindow);
         }
         state.SetLabel("slowest: " + slowest.second);
         state.counters["slowest_ms"] = slowest.first;

@@ -13,7 +13,7 @@ namespace jichuan {
 namespace {
 
 constexpr int kSmallestLevel = 8;  // pixels
-constexpr size_t kCopyBudget = 112 << 20;
+constexpr size_t kCopyBudget = 96 << 20;
 
 size_t LevelCount(const Texture& texture) {
     size_t count = 1;
