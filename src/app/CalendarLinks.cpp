@@ -20,6 +20,8 @@ constexpr Link kLinks[] = {
     {"store",     [](Trail& t, Row)     { t.store.PresetBenefits(); }},
     {"trailbook", [](Trail& t, Row row) { t.trailbook.PresetSection(row.tab); }},
     {"trial",     [](Trail& t, Row row) { t.trial.Preset(row.tab == 2, row.sub == "previous"); }},
+    {"arena",     [](Trail& t, Row row) { t.arena.Preset(row.tab == Arena::Settlement ? Arena::Settlement : Arena::Matches); }},
+    {"league",    [](Trail& t, Row row) { t.league.Preset(row.tab == League::Awards ? League::Awards : League::Strongholds); }},
     {"relay",     [](Trail& t, Row row) { t.relay.Preset(row.tab == 2); }},
     {"kettle",    [](Trail& t, Row row) { t.soupRun.Preset(row.tab); }},
     {"feast",     [](Trail& t, Row row) { t.feast.Preset(row.tab); }},

@@ -6,6 +6,7 @@
 #include <bit>
 
 #include "localstation/Feature.h"
+#include "localstation/handlers/Arena.h"
 #include "localstation/handlers/Events.h"
 #include "localstation/handlers/Feast.h"
 #include "localstation/handlers/Festival.h"
@@ -178,7 +179,6 @@ void AddLights(Schedule& schedule) {
 }
 
 void AddArena(Schedule& schedule) {
-    if (!schedule.context.reply.arena) return;
     const ArenaView& view = schedule.context.reply.arena.value();
     const CalendarRow row{.kind = "arena",
                           .title = "论道场",
@@ -187,11 +187,10 @@ void AddArena(Schedule& schedule) {
                           .prize = "段位币，可在论道场兑换山货",
                           .done = view.used >= view.limit};
     schedule.AddRecurring(row, "每日论道，赛季结算", view.season, FairDate(view.ends) - view.season);
-    schedule.AddSettlement(row, "论道场 · 赛季奖", 3, view.available, 0);
+    schedule.AddSettlement(row, "论道场 · 赛季奖", 3, ArenaAwards(schedule.context), 0);
 }
 
 void AddLeague(Schedule& schedule) {
-    if (!schedule.context.reply.league) return;
     const LeagueView& view = schedule.context.reply.league.value();
     const CalendarRow row{
         .kind = "league",

@@ -2,6 +2,8 @@
 
 #include "app/Trail.h"
 #include "base/Days.h"
+#include "base/Hash.h"
+#include "engine/Engine.h"
 #include "localstation/Deeds.h"
 #include "localstation/Purse.h"
 #include "support/Journey.h"
@@ -51,6 +53,10 @@ protected:
             context.hero.trial.best[0] = context.hero.trial.lastBest[0] = 150;
         });
         Do(player, {.op = "sync"});
+        const ArenaOpponent rival = Do(player, {.op = "arena", .action = "show"}).arena->rivals.at(0);
+        Do(player, {.op = "arena", .action = "fight", .text = rival.ticket, .target = rival.id});
+        const LeagueSite site = Do(player, {.op = "league", .action = "show"}).league->sites.at(0);
+        Do(player, {.op = "league", .action = "fight", .text = site.ticket, .target = site.id});
         const RelayView relay = *Do(player, {.op = "relay", .action = "show"}).relay;
         Do(player, {.op = "relay", .action = "run", .text = relay.routes.at(0).quote, .target = relay.day});
 
@@ -106,6 +112,10 @@ TEST_F(Almanac, EveryKindOfRowOccursAndOpensItsPageAlreadySet) {
         {"故人归山",            "trailbook", "回山歇脚"},
         {"四时擂   上周礼",     "trial",     "春雷"},
         {"四时擂",              "trial",     "夏雨"},
+        {"论道场   赛季奖",     "arena",     "开季"},
+        {"论道场",              "arena",     "换一批"},
+        {"山门联赛   周奖",     "league",    "领取周奖"},
+        {"山门联赛",            "league",    "攻占"},
         {"双山递灯   上周回礼", "relay",     "名次礼"},
         {"双山递灯",            "relay",     "灯油"},
         {"山门合灶   补领",     "feast",     "本页补领截止"},
@@ -150,6 +160,18 @@ TEST_F(Almanac, APinPutsItsRowFirstAndSurvivesARestart) {
     EXPECT_FALSE(player.Sees("旧会"));
     player.Tap("日程");
     EXPECT_LT(player.Find("月|卡").y, player.Find("旧会").y);
+}
+
+TEST_F(Almanac, AFortyFirstPinIsRefusedUntilOneIsRemoved) {
+    Player& player = Register("阿栗");
+    std::string stored = "quest";
+    for (int tab = 10; tab < 49; ++tab) stored += "|festival/" + std::to_string(tab);
+    const std::string account = std::string(kAddress) + "/1/" + std::to_string(player.Session().net->id);
+    player.Engine().settings.SetString("noted." + KeyHash(account), stored);
+
+    EXPECT_TRUE(Sees(player.Go("calendar").Tap("启程七日").Tap("记下此项"), "已记下 40 项"));
+    player.Back().Tap("每日功课").Tap("取消标记").Back();
+    EXPECT_TRUE(Sees(player.Tap("启程七日").Tap("记下此项"), "已记在本机"));
 }
 
 TEST_F(Almanac, DaysAndFiltersKeepTheirPlaceUntilMidnight) {
@@ -214,6 +236,23 @@ TEST_F(Almanac, AJumpThatLeadsNowhereLeavesThePlayerOnTheCalendar) {
     EXPECT_TRUE(Sees(Follow(player, "旧事"), "仅展示上期"));
     network.down = false;
     EXPECT_TRUE(Sees(player.Tap("周常").Tap("刷新"), "每周一北京时间"));
+}
+
+TEST_F(Almanac, AJumpIsMadeAgainWithWhatTheReplyBrings) {
+    Player& player = ShowRows(Register("阿栗"), {{.kind = "festival", .title = "旧事"}});
+    network.EditNextReply([](Reply& reply) {
+        for (FestivalGift& gift : reply.festival->gifts) gift.ready = gift.index == 6;
+    });
+    EXPECT_TRUE(Sees(Follow(player, "旧事"), "到访第 7 天"));
+}
+
+TEST(FairRowsTest, AHeroOfYesterdayHasTodaysTasksStillToDo) {
+    Hero h = Rules::New("阿栗", 0, Playground::kStart);
+    h.login = h.day;
+    h.dailyWins = 3;
+    const CalendarRow quest = FairList({}, h, Playground::kStart + kSecondsPerDay).at(0);
+    EXPECT_EQ(quest.summary, "胜场 0/3 · 开炉 0/2");
+    EXPECT_EQ(quest.ready, 1);
 }
 
 TEST(FairRowsTest, TiesGoByEndThenByUtf16CodeUnits) {
