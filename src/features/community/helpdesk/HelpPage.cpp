@@ -285,6 +285,7 @@ void HelpDesk::DrawEditor() {
     field.Placeholder().SetStyle({.size = 26, .align = Align::UpperLeft});
     field.SetTextArea({18, 14, 608, 260});
     field.SetWraps(true);
+    field.SetColor(Cream);
 
     ui.QuietLink("填入示例", 376, 888, 180, 80, [this] { FillExample(); });
     ui.QuietLink("清空", 566, 888, 118, 80, [this] { SetDraft(""); });
