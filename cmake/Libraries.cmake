@@ -8,6 +8,6 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(Utf8proc REQUIRED IMPORTED_TARGET libutf8proc)
-pkg_check_modules(Engine REQUIRED IMPORTED_TARGET sdl2 freetype2 libunibreak libcurl libpng theoradec vorbis ogg)
+pkg_check_modules(Engine REQUIRED IMPORTED_TARGET sdl2 alsa freetype2 libunibreak libcurl libpng theoradec vorbis ogg)
 pkg_check_modules(Lua REQUIRED IMPORTED_TARGET lua5.4-c++)
 pkg_check_modules(Station REQUIRED IMPORTED_TARGET cpp-httplib sqlite3)

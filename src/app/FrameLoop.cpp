@@ -47,7 +47,7 @@ void Trail::Frame() {
         trailbook.TrailbookTick();
     }
 
-    if (ui.WindowChanged() && !engine.input.Editing() && !session.busy) Draw();
+    if (ui.WindowChanged() && !session.busy) Draw();
     if (!origin.PrologueBusy()) sound.Music(session.h && session.h->fighting);
 
     if (held || session.busy || !session.h || PromptOpen()) return;

@@ -26,15 +26,18 @@ void Home::House() {
     {
         Kit::Inside world(ui, streetScroll->Content());
         if (!MuralVillage(*this, extra)) DrawBackdrop(extra);
-        DrawMarketStreet(extra);
-        DrawLodgeStreet(extra);
-        DrawMillStreet(extra);
+        // The added height is all sky: signs and figures go down with the houses that they belong to.
+        Kit::Inside ground(ui, ui.R("街面", 0, extra, 2160, 685));
+        DrawMarketStreet();
+        DrawLodgeStreet();
+        DrawMillStreet();
     }
     DrawStreetTabs();
     ui.Motes();
     DrawLandmarksToggle(711 + extra);
 
     Kit::Inside panel(ui, ui.R("修行与山路", 0, extra, 720, 1280));
+    ui.Layer().ClipChildren();  // the dab is wider than the page
     ui.Box(0, 811, 720, 336, {0.976f, 0.957f, 0.914f, 0.953f});
     ui.InkDab(-240, 757, 1200, 121, Rice);
     DrawRibbon();
@@ -54,7 +57,7 @@ void Home::DrawBackdrop(float extra) {
     if (extra > 21) ui.Raw(sky, 0, 0, 2160, extra - 20, {0, 0.975f, 1, 0.025f});
 }
 
-void Home::DrawMarketStreet(float extra) {
+void Home::DrawMarketStreet() {
     Sign({131, 140, Art::Cape, "山场衣铺", "wardrobe", true});
     Sign({128, 266, Art::Stall, "山间集市", "shop"});
     Sign({457, 349, Art::JadeShop, "灯玉铺", "store"});
@@ -62,13 +65,13 @@ void Home::DrawMarketStreet(float extra) {
     Sign({132, 397, Art::Pot, "山门合灶", "feast"});
     Sign({132, 525, Art::Letter, "收信", "inbox"});
     Sign({529, 538, Art::Goose, "山友", "social"});
-    PaperStage::Cue(ui.Actor(Figure::Bluewing, 327, 545 + 0.84f * extra, 124, false), "deliver", 0, 0);
+    PaperStage::Cue(ui.Actor(Figure::Bluewing, 327, 545, 124, false), "deliver", 0, 0);
 }
 
-void Home::DrawLodgeStreet(float extra) {
+void Home::DrawLodgeStreet() {
     const Hero& h = *session.h;
-    if (h.pet >= 0) ui.Actor(Figure::FirstCompanion + h.pet, 1185, 588 + 0.88f * extra, 110);
-    ui.anchors.ally = ui.Actor(Figure::Ali, 1050, 604 + 0.88f * extra, 231);
+    if (h.pet >= 0) ui.Actor(Figure::FirstCompanion + h.pet, 1185, 588, 110);
+    ui.anchors.ally = ui.Actor(Figure::Ali, 1050, 604, 231);
 
     // With fewer signs up, these two move to fill the gaps.
     const Vec2 canteen = landmarksExpanded ? Vec2{1080, 149} : Vec2{1234, 367};
@@ -79,22 +82,22 @@ void Home::DrawLodgeStreet(float extra) {
     Sign({1312, 161, Art::Lantern, party, "party", true});
     Sign({853, questY, Art::Scroll, "每日功课", "quest"});
     if (h.stage >= 1 && session.CanLight()) Sign({856, 431, Art::Lantern, "万家灯火", "lights", true});
-    if (session.CanLight()) DrawHungLantern(0.36f * extra);
+    if (session.CanLight()) DrawHungLantern();
     if (h.stage >= 1 && session.CanPrepare()) Sign({1055, 303, Art::Bell, "炉边整备", "prepare", true});
     Sign({1257, 366, Art::Lodge, "修缮山舍", "camp"});
     Sign({837, 534, Art::Companion, "伙伴", "pet"});
     Sign({1323, 539, Art::Pages, session.net->trailReturn ? "故人归山" : "行旅册", "trailbook"});
 }
 
-void Home::DrawHungLantern(float drop) {
+void Home::DrawHungLantern() {
     const LightsState state = Rules::LightState(*session.h, session.Now());
     if (state.display == 0) return;
-    ui.Box(1188, 164 + drop, 2, 53, Gold, 0);
-    VillageLamp(ui, state.display - 1, 1189, 257 + drop, 94, state.ranks[state.display - 1]);
-    ui.TapArea(1140, 210 + drop, 98, 96, [this] { Visit("lights"); });
+    ui.Box(1188, 164, 2, 53, Gold, 0);
+    VillageLamp(ui, state.display - 1, 1189, 257, 94, state.ranks[state.display - 1]);
+    ui.TapArea(1140, 210, 98, 96, [this] { Visit("lights"); });
 }
 
-void Home::DrawMillStreet(float extra) {
+void Home::DrawMillStreet() {
     const char* garden = session.h->garden == 0 ? "药圃播种" : session.GardenRipe() ? "药圃采收" : "药圃";
     Sign({1563, 308, Art::Furnace, "丹房", "potion"});
     Sign({2019, 332, Art::Cape, "器作", "artisan"});
@@ -103,7 +106,7 @@ void Home::DrawMillStreet(float extra) {
     Sign({1568, 153, Art::Pot, "百味长夜", "kettle", true});
     Sign({1565, 506, Art::Herb, garden, "garden"});
     Sign({1940, 542, Art::Pill, "开炉炼丹", "craft"});
-    PaperStage::Cue(ui.Actor(Figure::Gu, 1769, 608 + 0.88f * extra, 128), "greet", 0, 0);
+    PaperStage::Cue(ui.Actor(Figure::Gu, 1769, 608, 128), "greet", 0, 0);
 }
 
 void Home::Sign(Signpost sign) {
@@ -113,7 +116,7 @@ void Home::Sign(Signpost sign) {
     const float width = letters >= 4 ? 187 : 161;
     const float inset = letters <= 2 ? 24 : 11;
     const float left = sign.x - width / 2;
-    const float top = sign.y + sign.y / 685 * ui.FooterShift() - 30;
+    const float top = sign.y - 30;
     Picture& button = ui.TapArea(left, top - 13, width, 88, [this, dest = sign.dest] { Visit(dest); });
     ui.InkDab(left - 11, top - 6, width + 22, 72, {1, 0.976f, 0.922f, 0.98f});
     ui.Icon(sign.art, left + inset, top + 8, 44);
@@ -147,8 +150,8 @@ void Home::DrawStreetTabs() {
         const float x = 124 + 129 * i;
         streetTabs[i] = ui.Shade(x, 197, 82, 8, Red);
         streetNames[i] = ui.T(Districts[i], x - 22, 144, 126, 62, 29, Ink, Mid, true);
-        ui.TapArea(
-            x - 22, 140, 126, 75, [this, i] { streetScroll->Slide(i); }, streetNames[i].Get());
+        const auto slide = [this, i] { streetScroll->Slide(i); };
+        ui.TapArea(x - 22, 140, 126, 75, slide, streetNames[i].Get());
     }
     streetScroll->changed = [this](int selected) { StreetSelected(selected); };
     StreetSelected(street);
@@ -164,9 +167,8 @@ void Home::StreetSelected(int selected) {
 
 void Home::DrawLandmarksToggle(float top) {
     ui.InkDab(404, top - 3, 222, 86, {1, 0.976f, 0.91f, 0.961f});
-    ui.QuietLink(landmarksExpanded ? "收起地标" : "全部地标", 417, top, 201, 80, [this] {
-          ToggleLandmarks();
-      }).SetName("切换山村地标");
+    const auto toggle = [this] { ToggleLandmarks(); };
+    ui.QuietLink(landmarksExpanded ? "收起地标" : "全部地标", 417, top, 201, 80, toggle).SetName("切换山村地标");
     ui.Box(444, top + 39, 17, 2, Green, 1);
     if (!landmarksExpanded) ui.Box(451, top + 32, 2, 17, Green, 1);
 }

@@ -41,10 +41,10 @@ private:
     };
 
     void DrawBackdrop(float extra);
-    void DrawMarketStreet(float extra);
-    void DrawLodgeStreet(float extra);
-    void DrawHungLantern(float drop);
-    void DrawMillStreet(float extra);
+    void DrawMarketStreet();
+    void DrawLodgeStreet();
+    void DrawHungLantern();
+    void DrawMillStreet();
     void Sign(Signpost sign);
     void Visit(std::string_view dest);
     void DrawStreetTabs();

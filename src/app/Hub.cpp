@@ -115,8 +115,8 @@ void Hub::DrawEntries() {
         ui.Icon(entry.icon, 53 + x, 368 + y, 89);
         Label& title = ui.T(entry.title, 153 + x, 365 + y, 195, 54, 32, Ink, Left, true);
         ui.T(fixed ? fixed : HubNote(entry.key, lit), 154 + x, 417 + y, 193, 42, 22, lit ? Red : Gold, Left);
-        ui.TapArea(
-            46 + x, 350 + y, 306, 127, [this, key = entry.key] { shell.HubOpen(key); }, &title);
+        const auto open = [this, key = entry.key] { shell.HubOpen(key); };
+        ui.TapArea(46 + x, 350 + y, 306, 127, open, &title);
     }
     ui.Box(55, 899, 610, 1.5f, Rule, 0);
 }
@@ -146,8 +146,11 @@ std::string Hub::HubNote(std::string_view key, bool lit) const {
         if (!Rules::CanteenOpen(h)) return "首关后开灶";
         return fmt::format("招待 {} / 3", Rules::CanteenServed(h, session.Now()));
     }
-    if (session.RoamSeconds() >= Rules::RoamStep) return "可收获";
-    return h.roam.pending >= 0 ? "等待选择" : h.roam.site < 0 ? "四季寻访" : "驻足中";
+    if (key == "roam") {
+        if (session.RoamSeconds() >= Rules::RoamStep) return "可收获";
+        return h.roam.pending >= 0 ? "等待选择" : h.roam.site < 0 ? "四季寻访" : "驻足中";
+    }
+    return {};
 }
 
 void Hub::DrawAccountRow() {
@@ -170,12 +173,12 @@ void Hub::DrawFooter() {
         sound.SoundSwitch();
         shell.Draw();
     };
+    const auto readNotice = [this] { trail.station.bulletin.ReadNotice(); };
+    const auto signOut = [this] { trail.AskSignOut(); };
     ui.Box(55, 1015, 610, 1, Rule.WithAlpha(61 / 255.f), 0);
     ui.QuietLink(sound.On() ? "有声" : "静音", 48, 1020, 202, 91, switchSound, 25);
-    ui.QuietLink(
-        "公告", 259, 1020, 202, 91, [this] { trail.station.bulletin.ReadNotice(); }, 25);
-    ui.QuietLink(
-        "回到标题", 470, 1020, 202, 91, [this] { trail.AskSignOut(); }, 25);
+    ui.QuietLink("公告", 259, 1020, 202, 91, readNotice, 25);
+    ui.QuietLink("回到标题", 470, 1020, 202, 91, signOut, 25);
 }
 
 }  // namespace jichuan

@@ -27,7 +27,7 @@ public:
     void PressKey(Key key, bool shift = false);
 
     bool AnyPointerDown() const { return !presses.empty(); }
-    // A field is being edited; the desktop's equivalent of an on-screen keyboard being up.
+    // A field is being edited.
     bool Editing() const;
 
     // The back key (Esc).

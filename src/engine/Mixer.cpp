@@ -1,6 +1,7 @@
 #include "engine/Mixer.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 
@@ -11,6 +12,9 @@ namespace {
 
 constexpr std::size_t kMostVoices = 32;
 constexpr int kBufferFrames = 1024;
+
+// Without a sound card ALSA would complain at length, where our one warning says enough.
+void IgnoreAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char*, ...) {}
 
 }  // namespace
 
@@ -30,6 +34,7 @@ void Mixer::OpenDevice() {
     format.callback = [](void* mixer, Uint8* buffer, int bytes) {
         static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<float*>(buffer), bytes / sizeof(float)});
     };
+    snd_lib_error_set_handler(IgnoreAlsa);
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (started) device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     if (device != 0) return SDL_PauseAudioDevice(device, 0);

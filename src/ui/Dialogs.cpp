@@ -15,8 +15,8 @@ void Dialogs::DrawPrompt() {
     ui.T(prompt.title, 82, 492, 556, 85, 48, Ink, Mid, true);
     ui.T(prompt.body, 83, 592, 554, 170, 29, Gold);
     DrawCancel();
-    ui.B(
-        prompt.yes, 364, 806, 275, 89, [this] { Confirm(); }, Red, 33);
+    const auto confirm = [this] { Confirm(); };
+    ui.B(prompt.yes, 364, 806, 275, 89, confirm, Red, 33);
 }
 
 // Someone about to sign out with gifts unclaimed is offered the way to them.

@@ -12,13 +12,23 @@
 namespace jichuan {
 namespace {
 
-constexpr float kWidestTitle = 1.41f;  // the title painting grows no further; rice paper fills the rest
+constexpr float kLargestExtent = 1.41f;  // a background that grew further would be a blurred detail of itself
 
 // The middle of one quarter of a 2 x 2 picture, `span` wide at most, in the shape of the box that shows it.
 Rect QuarterCrop(int index, float aspect, float span) {
     const float w = std::min(aspect, 1.f) * span;
     const float h = std::min(1 / aspect, 1.f) * span;
     return {index % 2 * 0.5f + 0.25f - w / 2, 0.75f - index / 2 * 0.5f - h / 2, w, h};
+}
+
+// In a wide window the page hangs like a scroll before a pale view of the village.
+void DrawWall(Kit& ui, float width) {
+    const float across = std::max(width, 3 * 1280.f);
+    ui.Box(360 - width / 2, 0, width, 1280, Pale, 0);
+    ui.Raw(ui.Paint("village"), 360 - across / 2, 640 - across / 6, across, across / 3).SetAlpha(0.22f);
+    for (const float shadow : {18.f, 12.f, 7.f, 3.f}) {
+        for (const float x : {-shadow, 720.f}) ui.Box(x, 0, shadow, 1280, Ink.WithAlpha(0.04f), 0);
+    }
 }
 
 }  // namespace
@@ -49,10 +59,14 @@ void Kit::Frame(const TexturePtr& background) {
     layer = root;
 
     float extent = std::max(window.x / 720, window.y / 1280) / scale;
-    if (session.page == "title") {
-        if (extent > kWidestTitle) Box(-2200, -2200, 5120, 5680, Rice.WithAlpha(1), 0);
-        extent = bgExtent = std::min(extent, kWidestTitle);
+    if (window.x / scale > 720 * kLargestExtent) {
+        DrawWall(*this, window.x / scale);
+        extent = 1;
+    } else if (session.page == "title" && extent > kLargestExtent) {
+        Box(-2200, -2200, 5120, 5680, Rice.WithAlpha(1), 0);
+        extent = kLargestExtent;
     }
+    bgExtent = extent;
     Raw(background, 360 - 360 * extent, 640 - 640 * extent, 720 * extent, 1280 * extent);
 }
 

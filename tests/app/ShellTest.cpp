@@ -186,6 +186,25 @@ TEST_F(ShellTest, ATinyWindowIsNotRebuiltEveryFrame) {
     }
 }
 
+TEST_F(ShellTest, ThePageFollowsAResizeWhileAFieldIsBeingEdited) {
+    Player& player = NewPlayer().Go("login");
+    const Vec2 field = player.Find("至少 6 位");
+    player.Tap(field.x, field.y).Type("shanlu").Resize({1920, 1080});
+    EXPECT_FLOAT_EQ(player.Trail().ui.Root().ScreenRect().Center().x, 960);
+    EXPECT_EQ(player.Trail().station.choice.password, "shanlu");
+}
+
+TEST_F(ShellTest, SignsStayOnTheirHousesInATallWindow) {
+    Player& player = Register("阿栗");
+    const auto belowTheRoofs = [&player](const char* sign) {
+        const Node& roofs = *player.Trail().ui.Root().Find("山间晨雾");
+        return roofs.ToLocal(player.Find(sign)).y;
+    };
+    const float usual = belowTheRoofs("探索山野");
+    player.Resize({1080, 2400});
+    EXPECT_NEAR(belowTheRoofs("探索山野"), usual, 0.1);
+}
+
 TEST_F(ShellTest, ARefusalThatEscapesATapLeavesAUsableScreen) {
     Player& player = Register("阿栗");
     player.Trail().Ask("试试？", "", "试试", Art::Lodge, [] { throw Refusal("不成"); });

@@ -1,4 +1,5 @@
 #include "Stage.h"
+#include "engine/DrawList.h"
 #include "engine/Png.h"
 
 namespace jichuan {
@@ -77,6 +78,19 @@ TEST_F(DrawingTest, NestedClipsCutEvenWhenTurnedOrMirroredAndGroupsFade) {
     EXPECT_EQ(shot.At(100, 36), kUnlit);  // inside the diamond only
     EXPECT_EQ(shot.At(61, 61), kUnlit);   // inside the disc only
     EXPECT_EQ(shot.At(5, 5), kLit);
+}
+
+TEST(DrawListTest, APictureLyingAlongAClipsSideIsNotCutIntoSlivers) {
+    for (const float left : {0.f, -720.f, -1440.f}) {
+        DrawList list;
+        list.Begin({720, 1280});
+        list.PushClip({}, {720, 685}, 0);
+        list.AddQuad({}, {left, -21, 2160, 720}, {0, 0, 1, 1}, kLit);
+        std::vector<Vec2> corners;
+        for (const DrawList::Vertex& vertex : list.Vertices(list.Batches().back())) corners.push_back(vertex.position);
+        EXPECT_THAT(corners, testing::UnorderedElementsAre(IsAt(0, 0), IsAt(720, 0), IsAt(720, 685), IsAt(0, 685)))
+            << left;
+    }
 }
 
 TEST_F(DrawingTest, AMeshIsFilledOnlyOnDemandAndHasSmoothEdges) {

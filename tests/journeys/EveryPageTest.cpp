@@ -8,6 +8,7 @@ namespace {
 struct Stage {
     const char* name;
     void (*advance)(Hero&);
+    Vec2 window{720, 1280};
 };
 
 class EveryPage : public Journey, public testing::WithParamInterface<Stage> {
@@ -24,7 +25,7 @@ protected:
 
 TEST_P(EveryPage, OpensWholeAndLegible) {
     Player& player = Register("山路上的阿栗与十二盏灯火");
-    Edit(player, GetParam().advance);
+    Edit(player.Resize(GetParam().window), GetParam().advance);
     for (const std::string& page : Trail::PageKeys()) {
         SCOPED_TRACE(page);
         player.Go("home");
@@ -40,7 +41,9 @@ TEST_P(EveryPage, OpensWholeAndLegible) {
 
 INSTANTIATE_TEST_SUITE_P(Heroes, EveryPage,
                          testing::Values(Stage{"new", [](Hero&) {}}, Stage{"mid", Playground::MidGame},
-                                         Stage{"finished", Playground::Finished}),
+                                         Stage{"finished", Playground::Finished},
+                                         Stage{"tall", Playground::MidGame, {1080, 2400}},
+                                         Stage{"wide", Playground::MidGame, {1920, 1080}}),
                          [](const auto& stage) { return stage.param.name; });
 
 }  // namespace

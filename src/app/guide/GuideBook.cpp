@@ -37,6 +37,10 @@ constexpr Activity kActivities[] = {
 };
 // clang-format on
 
+Color PlateColor(int row) {
+    return row % 2 == 0 ? Pale : Cream;
+}
+
 }  // namespace
 
 void GuideBook::Preset(Tab tab) {
@@ -56,13 +60,12 @@ Action GuideBook::Open(std::string key) const {
 void GuideBook::Guide() {
     ui.Icon(Art::Lantern, 49, 175, 76);
     ui.T("提灯指引", 139, 171, 364, 82, 47, Ink, Left, true);
-    ui.B(
-        "同步", 533, 183, 133, 62, [this] { trail.station.courier.Send("sync"); }, Green, 27);
+    const auto sync = [this] { trail.station.courier.Send("sync"); };
+    ui.B("同步", 533, 183, 133, 62, sync, Green, 27);
     for (int i = 0; i < std::ssize(guideLabels); ++i) {
         const Tab tab = static_cast<Tab>(i);
-        ui.B(
-            guideLabels[i], 44 + 160 * i, 262, 151, 67, [this, tab] { MentorTab(tab); }, tab == guideTab ? Red : Green,
-            28);
+        const auto choose = [this, tab] { MentorTab(tab); };
+        ui.B(guideLabels[i], 44 + 160 * i, 262, 151, 67, choose, tab == guideTab ? Red : Green, 28);
     }
     if (mentor.MentorNews() != 0) ui.Box(490, 256, 20, 20, Red, 10);
 
@@ -84,7 +87,7 @@ void GuideBook::MentorPager(int count, const std::function<void(int, Picture&)>&
     ui.T(fmt::format("{} / {}", guideOffset + 1, pages), 213, 1011, 294, 67, 27, Gold);
 
     for (int row = 0, index = guideOffset * RowsPerPage; row < RowsPerPage && index < count; ++row, ++index) {
-        drawRow(index, ui.Box(45, 420 + 142 * row, 630, 130, index % 2 == 0 ? Pale : Cream));
+        drawRow(index, ui.Box(45, 420 + 142 * row, 630, 130, PlateColor(index)));
     }
 }
 
@@ -111,8 +114,8 @@ void GuideBook::MentorSteps() {
 
     const auto start = [this] { mentor.StartMentor(); };
     if (step != Lesson::End && record.paused) {
-        ui.B(
-            "结束跟随", 49, 1004, 211, 80, [this] { mentor.StopMentor(false); }, Green, 29);
+        const auto stop = [this] { mentor.StopMentor(false); };
+        ui.B("结束跟随", 49, 1004, 211, 80, stop, Green, 29);
         ui.B("继续跟随", 277, 1004, 395, 80, start, Red, 33);
     } else {
         ui.B(step == Lesson::End ? "查看待办" : "跟着学", 48, 1004, 624, 80, start, Red, 33);
@@ -125,11 +128,7 @@ void GuideBook::DrawLesson(int index, Lesson current) {
     const bool done = mentor.Record().Done(*session.h, lesson);
     const float y = 447 + 69 * index;
     const Action follow = [this] { mentor.StartMentor(); };
-    ui.Tap(ui.Box(44, y - 4, 632, 63,
-                  next             ? Green
-                  : index % 2 == 0 ? Pale
-                                   : Cream,
-                  13),
+    ui.Tap(ui.Box(44, y - 4, 632, 63, next ? Green : PlateColor(index), 13),
            next ? follow : Link(MentorLog::Destination(lesson)));
     ui.Icon(kLessons[index].art, 58, y, 54);
     ui.T(kLessons[index].name, 124, y - 2, 325, 58, 29, next ? Cream : Ink, Left, true);

@@ -72,6 +72,10 @@ void Mentor::StopMentor(bool pause) {
     if (pause) shell.Tell("已暂停，可从「指引」继续");
 }
 
+Action Mentor::Stop(bool pause) {
+    return [this, pause] { StopMentor(pause); };
+}
+
 bool Mentor::MentorBack() {
     if (!session.MentorVisible || shell.PromptOpen()) return false;
     StopMentor(session.following);

@@ -39,6 +39,7 @@ private:
     };
 
     void SaveMentor();
+    Action Stop(bool pause);
     bool PageIsClear() const;
     void GiveUp(std::string_view message);
 

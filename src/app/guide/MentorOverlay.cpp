@@ -164,10 +164,8 @@ void Mentor::DrawLessonPanel(Lesson step, float top, std::string_view hint, bool
     ui.Icon(kLessons[number].art, 61, top + 19, 68);
     ui.T(fmt::format("{} / {}　{}", number + 1, kLessons.size(), kLessons[number].name), 143, top + 18, 307, 67, 31,
          Yellow, Left, true);
-    ui.B(
-        "暂停", 461, top + 24, 92, 56, [this] { StopMentor(true); }, Green, 24);
-    ui.B(
-        "退出", 565, top + 24, 92, 56, [this] { StopMentor(false); }, Gold, 24);
+    ui.B("暂停", 461, top + 24, 92, 56, Stop(true), Green, 24);
+    ui.B("退出", 565, top + 24, 92, 56, Stop(false), Gold, 24);
     ui.T(hint, 74, top + 90, acknowledge ? 402 : 574, 101, 26, Cream, Left);
     if (!acknowledge) return;
 
@@ -203,8 +201,7 @@ void Mentor::MentorInvitation(bool finish) {
         trail.guide.Preset(GuideBook::Tab::ToDo);
         shell.Go("guide");
     };
-    ui.B(
-        finish ? "自由探索" : "自己逛逛", 91, 788, 252, 88, [this] { StopMentor(false); }, Green, 32);
+    ui.B(finish ? "自由探索" : "自己逛逛", 91, 788, 252, 88, Stop(false), Green, 32);
     ui.B(finish ? "查看待办" : "跟着学", 365, 788, 257, 88, goOn, Red, 32);
 }
 
