@@ -17,7 +17,6 @@ struct Operation {
     bool (*checkRead)(Trail&, const Reply&) = nullptr;
     void (*failed)(Trail&, const Request&, const Reply*) = nullptr;
     void (*showFailure)(Trail&, const Reply*, const std::string& issue) = nullptr;
-    void (*failureDrawn)(Trail&, const Request&, const Reply*) = nullptr;
     void (*heroMissing)(Trail&) = nullptr;
     void (*adopting)(Trail&, const Request&, const Reply&) = nullptr;
     // Takes the reply before anyone else can.
@@ -155,10 +154,6 @@ bool ReplyDispatch::ShowFailure(const Request& request, const Reply* reply, cons
 
 void ReplyDispatch::StaleAdopted() {
     if (session.page == "lights") t.lights.LightsRecheck();
-}
-
-void ReplyDispatch::FailureDrawn(const Request& request, const Reply* reply) {
-    if (const auto failureDrawn = OperationOf(request).failureDrawn) failureDrawn(t, request, reply);
 }
 
 void ReplyDispatch::HeroMissing(const Request& request) {

@@ -27,7 +27,6 @@ public:
     void Failed(const Request& request, const Reply* reply) override;
     bool ShowFailure(const Request& request, const Reply* reply, const std::string& issue) override;
     void StaleAdopted() override;
-    void FailureDrawn(const Request& request, const Reply* reply) override;
     void HeroMissing(const Request& request) override;
     void Adopting(const Request& request, const Reply& reply) override;
     void Adopted(const Reply& reply) override;

@@ -23,6 +23,8 @@ int main(int argc, char** argv) try {
         return program.exit(request);
     }
 
+    // A ticket must outlive the run, so the engine's temporary folder will not do.
+    if (data.empty()) throw std::runtime_error("--data needs a folder");
     Engine engine({.title = kGameTitle, .data = data, .trustedCertificate = deployment.trustedCertificate});
     if (!station.empty()) engine.settings.SetString("server", station);
     Trail trail(engine, deployment);

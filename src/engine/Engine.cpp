@@ -16,7 +16,7 @@ constexpr double kStillFrameSeconds = 1.0 / 40;
 constexpr double kPausedFrameSeconds = 0.1;
 
 std::string Prepared(const Disk& disk, const std::string& folder) {
-    if (!folder.empty()) PrepareDataFolder(disk, folder);
+    PrepareDataFolder(disk, folder);
     return folder;
 }
 
@@ -26,7 +26,8 @@ Engine::Engine(const EngineOptions& options)
     : typesetter(std::make_unique<Typesetter>(Resources(options.share).Path("Fonts"))),
       display(options.headless ? nullptr
                                : std::make_unique<Display>(Display::Kind::Window, options.title, options.size)),
-      dataFolder(options.data),
+      scratch(options.data.empty() ? std::make_unique<TemporaryFolder>() : nullptr),
+      dataFolder(scratch ? scratch->Path() : options.data.string()),
       resources(options.share),
       settings(disk, Prepared(disk, dataFolder)),
       clock(options.headless ? Clock::Mode::Manual : Clock::Mode::Real),

@@ -26,7 +26,7 @@ struct EngineOptions {
     Vec2 size;
     // Where Fonts/ and the pictures are; by default ../share from the program.
     std::filesystem::path share;
-    // The folder for what is stored, made if need be. Without one the settings last only for this run.
+    // The folder for what is stored, made if need be. Without one, a temporary folder serves for this run.
     std::filesystem::path data;
     // A PEM file to trust beside the system's certificates.
     std::string trustedCertificate;
@@ -37,6 +37,7 @@ class Engine {
     // First, so that a missing font or display is reported before the sound device is tried.
     std::unique_ptr<Typesetter> typesetter;
     std::unique_ptr<Display> display;
+    std::unique_ptr<TemporaryFolder> scratch;  // only when no data folder is given
 
 public:
     // Throws, with one line fit to show, when there is no display, a font is missing or the data folder is unwritable.

@@ -26,6 +26,8 @@ struct Options {
     int scryptCost = 15;  // log2 of scrypt's N
     // How long a long poll is held without news. The client gives up after 13 seconds.
     std::chrono::milliseconds watchPatience{10000};
+
+    std::string DatabaseFile() const { return data + "/station.db"; }
 };
 
 }  // namespace jichuan::localstation

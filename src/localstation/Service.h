@@ -14,7 +14,7 @@ class Service {
 public:
     explicit Service(const Options& options)
         : options(options),
-          storage(options.data + "/station.db", options.durable, options.clock),
+          storage(options.DatabaseFile(), options.durable, options.clock),
           secrets(options.scryptCost),
           version(options.version) {}
 

@@ -90,7 +90,8 @@ private:
         AddParameter(parser, {"--world", "Only this world: 0, 1 or 2"});
         for (const Command::Parameter& parameter : command.parameters) AddParameter(parser, parameter);
         parser.callback([this, &command] {
-            if (!Disk().Exists(options.data)) throw std::runtime_error("there is no station at " + options.data);
+            if (!Disk().Exists(options.DatabaseFile()))
+                throw std::runtime_error("there is no station at " + options.data);
             fmt::print("{}", LocalStation(options).Run(command.name, arguments));
         });
     }

@@ -136,7 +136,6 @@ void Courier::Fail(const Request& request, const Reply* reply, const std::string
         parts.listener.StaleAdopted();
     }
     if (session.h) shell.Draw();
-    parts.listener.FailureDrawn(request, reply);
     shell.Tell(message);
 }
 

@@ -68,8 +68,7 @@ void Identity::RequestIdentity(const std::string& op) {
 
 const char* Identity::Objection(const std::string& op) const {
     if (op == "recover") {
-        const int length = Utf16Length(Trim(choice.loginName));
-        if (length < 2 || length > 12) return "请填写 2 至 12 字的账号";
+        if (!NameFits(Trim(choice.loginName))) return "请填写 2 至 12 字的账号";
         if (!CodeFits(rescueCode)) return "请填入完整的八组恢复码";
     }
     if (ProvesPhrase(op) && !PhraseFits(currentPhrase)) return "请输入当前口令";

@@ -2,7 +2,6 @@
 
 #include "base/Text.h"
 #include "station/Identity.h"
-#include "station/ReplyChecks.h"
 #include "station/StationChoice.h"
 #include "station/Times.h"
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/Hash.h"
 #include "base/Text.h"
 #include "rules/Tables.h"
 #include "station/StationLink.h"
@@ -13,8 +12,6 @@
 
 namespace jichuan {
 namespace {
-
-constexpr size_t kMostSignIns = 4;
 
 bool SameAccount(const Session& session, const Reply& reply) {
     return session.InStation() && reply.id == session.net->id && reply.world == session.net->world &&
@@ -89,21 +86,8 @@ bool ValidVerdict(const Reply& reply, const StationTicket& ticket) {
     return match.rev == ticket.Revision() + 1 && reply.rev >= match.rev && (match.at == 0 || ValidSlip(match));
 }
 
-bool PhraseFits(std::string_view phrase) {
-    const auto length = Utf16Length(phrase);
-    return !IsBlank(phrase) && length >= 6 && length <= 64;
-}
-
-std::string CleanCode(std::string_view code) {
-    return ToUpper(Replace(Replace(code, " ", ""), "-", ""));
-}
-
-bool CodeFits(std::string_view code) {
-    return IsLowerHex(ToLower(CleanCode(code)), 32);
-}
-
 bool ProtectionDataFits(const IdentityReply& reply, std::string_view op) {
-    if (reply.sessions.empty() || reply.sessions.size() > kMostSignIns) return false;
+    if (reply.sessions.empty() || std::ssize(reply.sessions) > kMostSignIns) return false;
     if (reply.activated < 0 || reply.activated > kLatestTime) return false;
     for (size_t i = 0; i < reply.sessions.size(); ++i) {
         if (!DeviceFits(reply.sessions[i], i == 0)) return false;

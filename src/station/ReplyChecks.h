@@ -33,11 +33,6 @@ bool ValidBook(const Reply& reply, int page);
 // The verdict in a valid book agrees with the ticket that was asked about.
 bool ValidVerdict(const Reply& reply, const StationTicket& ticket);
 
-// A password.
-bool PhraseFits(std::string_view phrase);
-// A recovery code without its spaces and dashes, in upper case.
-std::string CleanCode(std::string_view code);
-bool CodeFits(std::string_view code);
 bool ProtectionDataFits(const IdentityReply& reply, std::string_view op);
 
 }  // namespace jichuan

@@ -45,8 +45,6 @@ public:
     virtual bool ShowFailure(const Request& request, const Reply* reply, const std::string& issue) = 0;
     // The fresh state in a STALE refusal has been adopted; the redraw follows.
     virtual void StaleAdopted() = 0;
-    // The page has been redrawn; the toast follows.
-    virtual void FailureDrawn(const Request& request, const Reply* reply) = 0;
 
     // --- Success, in this order ---
 

@@ -8,10 +8,6 @@
 #include "ui/Session.h"
 
 namespace jichuan {
-namespace {
-
-// A hero has no lantern state before the first lantern.
-}  // namespace
 
 std::vector<SlipLine> SlipLines(const ReceiptEntry& slip, const Session& session) {
     const Hero& h = *session.h;

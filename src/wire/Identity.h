@@ -3,11 +3,21 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Record.h"
 
 namespace jichuan {
+
+inline constexpr int kMostSignIns = 4;
+
+// The client and the station measure these alike.
+bool NameFits(std::string_view name);      // already trimmed
+bool PhraseFits(std::string_view phrase);  // a password
+// A recovery code without its spaces and dashes, in upper case.
+std::string CleanCode(std::string_view code);
+bool CodeFits(std::string_view code);
 
 struct IdentityRequest {
     std::string op;  // list, change, prepare, confirm, revoke, others or recover

@@ -1,14 +1,13 @@
 // The real program, over real sockets.
 #include <fmt/core.h>
 #include <httplib.h>
-#include <sys/wait.h>
 
-#include <csignal>
 #include <future>
 
 #include "base/Text.h"
 #include "localstation/StationTest.h"
 #include "localstation/front/HttpFront.h"
+#include "support/StationProcess.h"
 
 namespace jichuan::localstation {
 namespace {
@@ -20,44 +19,23 @@ Reply Call(httplib::Client& client, const Request& request) {
 
 class Program : public StationTest {
 protected:
-    ~Program() override { Stop(SIGKILL); }
-
-    FILE* Start(const std::string& arguments) {
+    std::string OnThisData(const std::string& arguments) {
         Disk().Write(data.Path("clock"), std::to_string(now));
-        const std::string line = fmt::format("echo $$; exec '{}' {} --data '{}' --clock-file '{}' 2>&1",
-                                             STATION_PROGRAM, arguments, data.Path(), data.Path("clock"));
-        return popen(line.c_str(), "r");
-    }
-
-    static std::string ReadLine(FILE* output) {
-        char line[8192] = "";
-        return fgets(line, sizeof line, output) ? Trim(line) : "";
+        return fmt::format("{} --data '{}' --clock-file '{}'", arguments, data.Path(), data.Path("clock"));
     }
 
     // The one line that it prints, after "failed: " when it does.
     std::string Run(const std::string& arguments) {
-        FILE* output = Start(arguments);
-        ReadLine(output);
-        const std::string line = ReadLine(output);
-        EXPECT_EQ(ReadLine(output), "");
-        return pclose(output) == 0 ? line : "failed: " + line;
+        StationProcess process(OnThisData(arguments));
+        const std::string line = process.ReadLine();
+        EXPECT_EQ(process.ReadLine(), "");
+        return process.Wait() == 0 ? line : "failed: " + line;
     }
 
     // Returns the address of world 1.
-    std::string Serve() {
-        serving = Start("serve --port 0");
-        pid = ParseInteger(ReadLine(serving)).value();
-        return Split(ReadLine(serving), ' ').at(4);
-    }
+    std::string Serve() { return serving.emplace(OnThisData("serve --port 0")).AwaitReady().firstWorld; }
 
-    int Stop(int signal) {
-        if (!serving) return -1;
-        kill(pid, signal);
-        return pclose(std::exchange(serving, nullptr));
-    }
-
-    FILE* serving = nullptr;
-    pid_t pid = 0;
+    std::optional<StationProcess> serving;
 };
 
 TEST_F(Program, ServesBothWorldsOverHttpsUntilTerminated) {
@@ -76,7 +54,7 @@ TEST_F(Program, ServesBothWorldsOverHttpsUntilTerminated) {
     EXPECT_EQ(Call(client, {.op = "register", .text = std::string(1 << 20, 'x')}).code, "INPUT");
     EXPECT_THAT(Run("serve --port 0"), testing::HasSubstr("another station already serves"));
 
-    EXPECT_EQ(Stop(SIGTERM), 0);
+    EXPECT_EQ(serving->Stop(SIGTERM), 0);
     EXPECT_THAT(Run("address"), testing::StartsWith("failed: "));
 }
 
@@ -103,6 +81,12 @@ TEST_F(Program, TheOperatorChangesAHeroWhileItServes) {
     EXPECT_THAT(Call(client, player.Stamp({.op = "sync"})), RefusedWith("MAINTENANCE"));
 }
 
+TEST_F(Program, ACommandMakesNoStationInTheWrongFolder) {
+    const TemporaryFolder other;
+    EXPECT_NE(StationProcess(fmt::format("bulletin --maintenance --data '{}'", other.Path())).Wait(), 0);
+    EXPECT_THAT(Disk().List(other.Path()), testing::IsEmpty());
+}
+
 TEST_F(Program, AWriteCutOffByAKillIsAppliedOnceOrNotAtAll) {
     Caller player = Register("阿栗");
     player.Edit([](Hero& hero) { hero.coins = hero.herbs = 1000000; });
@@ -118,7 +102,7 @@ TEST_F(Program, AWriteCutOffByAKillIsAppliedOnceOrNotAtAll) {
             }
         });
         writer.wait_for(std::chrono::milliseconds(17 * round));
-        Stop(SIGKILL);
+        serving->Stop(SIGKILL);
         Request lost = writer.get();
 
         Restart();
@@ -143,6 +127,8 @@ TEST_F(Program, ServesThePublishedFilesAndNothingElse) {
     const HttpFront front(*station, {.data = data.Path(), .updates = data.Path("site")});
     httplib::Client client(front.Url(1));
     EXPECT_EQ(client.Get("/updates-v2/latest.json")->body, index);
+    const auto manyCopies = client.Get("/updates-v2/latest.json", {{"Range", "bytes=0-,0-,0-"}});
+    EXPECT_THAT(manyCopies->body, testing::Not(testing::HasSubstr(index)));
     EXPECT_EQ(client.Get("/download")->status, 200);
     for (const char* path : {"/updates-v2/latest.sig", "/updates-v2/private.pem", "/updates-v2/../latest.json",
                              "/updates-v2/%2e%2e/latest.json", "/updates-v2/", "/updates-v2/events/6/manifest.json"}) {

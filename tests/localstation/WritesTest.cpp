@@ -48,6 +48,12 @@ TEST_F(Writes, AReadTicksTheHeroButNotTheRevision) {
     EXPECT_EQ(station->HeroOf(1, "阿栗").last, now);
 }
 
+TEST_F(Writes, ARefreshSpeaksOnlyWhenItHasNews) {
+    EXPECT_EQ(player.Sync().message, "");
+    now += 600;
+    EXPECT_THAT(player.Sync().message, testing::StartsWith("静修 10 分钟"));
+}
+
 TEST_F(Writes, RefusalsChangeNothing) {
     const Hero before = player.hero;
     Request badRid = breath;

@@ -106,6 +106,20 @@ TEST_F(Tickets, AWriteHappensOnceOrNeverAndThePlayerIsToldWhich) {
     }
 }
 
+TEST_F(Tickets, WithoutADataFolderTheyGoToOneThatEndsWithTheRun) {
+    std::string scratch;
+    {
+        Player guest({.station = kAddress, .network = [this] { return network.Connect(); }});
+        scratch = guest.Engine().dataFolder;
+        ASSERT_NE(scratch, "");
+        guest.Login("阿栗", kPassword);
+        network.DropNextReply();
+        guest.Trail().Act("breath", 0);
+        EXPECT_THAT(disk.List(scratch), testing::Contains(testing::EndsWith(".pending")));
+    }
+    EXPECT_FALSE(disk.Exists(scratch));
+}
+
 TEST_F(Tickets, ANewHerosReceiptShowsEveryResource) {
     Act("buy", 0);
     EXPECT_TRUE(Sees(player.Go("more").Tap("回执簿"), "铜钱 -35    草药 +6"));

@@ -11,10 +11,6 @@ namespace {
 constexpr int64_t kConfirmWithin = 600;
 constexpr char kWrongCode[] = "账号或恢复码不对";
 
-std::string CleanCode(std::string_view typed) {
-    return ToUpper(Replace(Replace(typed, " ", ""), "-", ""));
-}
-
 // One request, in three steps so that no one waits for a hash: read the credentials, work on a copy of them outside
 // any transaction, and store the copy unless they have changed meanwhile.
 class Protection {

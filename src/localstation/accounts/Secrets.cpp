@@ -4,8 +4,8 @@
 
 #include "base/Hash.h"
 #include "base/SecureRandom.h"
-#include "base/Text.h"
 #include "localstation/Context.h"
+#include "wire/Identity.h"
 
 namespace jichuan::localstation {
 namespace {
@@ -18,8 +18,7 @@ constexpr uint64_t kMemoryLimit = 256 << 20;
 }  // namespace
 
 void CheckNewPassword(std::string_view password) {
-    const int length = Utf16Length(password);
-    CheckInput(length >= 6 && length <= 64 && !IsBlank(password), "口令需为 6 至 64 位，不能全是空格");
+    CheckInput(PhraseFits(password), "口令需为 6 至 64 位，不能全是空格");
 }
 
 Secret Secrets::Hash(std::string_view text) {

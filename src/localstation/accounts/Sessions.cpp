@@ -8,7 +8,6 @@
 namespace jichuan::localstation {
 namespace {
 
-constexpr int kMostSessions = 4;
 constexpr int64_t kLifetime = 90 * kSecondsPerDay;
 
 }  // namespace
@@ -22,7 +21,7 @@ std::string Sessions::Open(int account, std::string_view platform) {
     transaction.Db().Run(
         "DELETE FROM sessions WHERE rowid IN "
         "(SELECT rowid FROM sessions WHERE account = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
-        {account, kMostSessions});
+        {account, kMostSignIns});
     return token;
 }
 

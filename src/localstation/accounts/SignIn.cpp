@@ -23,8 +23,7 @@ bool IsUnprintable(char32_t character) {
 }
 
 void CheckNewName(std::string_view name) {
-    const int length = Utf16Length(name);
-    CheckInput(length >= 2 && length <= 12, "账号需为 2 至 12 字");
+    CheckInput(NameFits(name), "账号需为 2 至 12 字");
     CheckInput(!AnyCharacter(name, IsUnprintable), "账号含有无法显示的字符");
 }
 

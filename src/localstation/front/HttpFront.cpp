@@ -50,6 +50,14 @@ std::string ReadBody(const httplib::Request& request, const httplib::ContentRead
     return body;
 }
 
+// httplib would build one copy of the answer in memory for each range asked for, and a header has room for thousands.
+httplib::Server::HandlerResponse TurnAway(const httplib::Request& request, httplib::Response& response) {
+    const bool knownMethod = request.method == "GET" || request.method == "POST";
+    if (knownMethod && request.ranges.size() <= 1) return httplib::Server::HandlerResponse::Unhandled;
+    response.status = knownMethod ? 416 : 405;
+    return httplib::Server::HandlerResponse::Handled;
+}
+
 int LocalPort(int socket) {
     sockaddr_storage address{};
     socklen_t size = sizeof address;
@@ -99,12 +107,7 @@ public:
 
 private:
     void Route() {
-        using Handled = httplib::Server::HandlerResponse;
-        server->set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-            if (request.method == "GET" || request.method == "POST") return Handled::Unhandled;
-            response.status = 405;
-            return Handled::Handled;
-        });
+        server->set_pre_routing_handler(TurnAway);
         server->Get("(/river)?/bulletin", [this](const httplib::Request& request, httplib::Response& response) {
             Answer(request.path, "", response);
         });

@@ -4,21 +4,17 @@
 namespace jichuan::localstation {
 namespace {
 
+// Pages refresh unasked and show any message as a toast, so there is one only when there is news.
+void HandleSync(Context& context) {
+    if (context.reply.message.empty()) context.reply.message = context.restLine;
+}
+
 void HandleAct(Context& context) {
     const Request& request = context.request;
-    if (request.action == "sync") {
-        if (context.reply.message.empty()) context.reply.message = context.restLine;
-        return;
-    }
+    if (request.action == "sync") return HandleSync(context);
     DeedObserver observer(context);
     context.reply.message = Rules::Act(context.hero, request.action, request.arg, context.now);
     observer(request.action, request.arg);
-}
-
-// Catching up may already have had something to tell.
-void HandleSync(Context& context) {
-    if (!context.reply.message.empty()) return;
-    context.reply.message = context.restLine.empty() ? "进度已同步" : context.restLine;
 }
 
 std::string RunHero(Errand& errand) {
