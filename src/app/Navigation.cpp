@@ -1,5 +1,6 @@
 // Moving through the back stack, and what leaving a page or signing out resets.
 #include "app/Trail.h"
+#include "base/RaisedFlag.h"
 
 namespace jichuan {
 
@@ -30,10 +31,7 @@ void Trail::ChangeRoute(std::string target) {
 }
 
 void Trail::GoReturning(std::string target) {
-    struct Returning {
-        bool& flag;
-        ~Returning() { flag = false; }
-    } returning{session.returning = true};
+    const RaisedFlag returning(session.returning);
     Go(std::move(target));
 }
 

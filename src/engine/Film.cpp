@@ -32,7 +32,7 @@ public:
     explicit Reel(std::string path) : worker([this, path = std::move(path)] { Run(path); }) {}
 
     ~Reel() {
-        Change([this] { stopping = true; });
+        Change([this] { stopping.request_stop(); });
         worker.join();
     }
 
@@ -61,7 +61,7 @@ private:
 
     void Run(const std::string& path) {
         try {
-            FilmDecoder decoder(Disk().Read(path).value_or(""));
+            FilmDecoder decoder(Disk().Read(path).value_or(""), stopping.get_token());
             Change([&] { facts = decoder.GetFacts(); });
             for (std::int64_t index = 0; index < decoder.GetFacts().frameCount; ++index) {
                 const std::optional<std::int64_t> due = AwaitTurn(index);
@@ -79,8 +79,8 @@ private:
     // The frame now wanted, once `index` is near enough to it; absent when it is time to stop.
     std::optional<std::int64_t> AwaitTurn(std::int64_t index) {
         std::unique_lock lock(mutex);
-        changed.wait(lock, [&] { return stopping || index <= wanted + kFramesAhead; });
-        return stopping ? std::nullopt : std::optional(wanted);
+        changed.wait(lock, [&] { return stopping.stop_requested() || index <= wanted + kFramesAhead; });
+        return stopping.stop_requested() ? std::nullopt : std::optional(wanted);
     }
 
     void Offer(Frame frame) {
@@ -96,7 +96,7 @@ private:
     std::deque<Frame> frames;
     std::int64_t wanted = 0;
     std::int64_t newest = -1;
-    bool stopping = false;
+    std::stop_source stopping;
     std::thread worker;  // last, so that it starts with the rest in place
 };
 

@@ -89,7 +89,7 @@ void TakeSamples(vorbis_dsp_state& state, SoundClip& clip) {
     vorbis_synthesis_read(&state, count);
 }
 
-SoundClipPtr DecodeSound(std::vector<std::string> packets) {
+SoundClipPtr DecodeSound(std::vector<std::string> packets, const std::stop_token& stop) {
     if (packets.empty()) return nullptr;
     Scoped<vorbis_info, vorbis_info_clear> info;
     Scoped<vorbis_comment, vorbis_comment_clear> comment;
@@ -104,7 +104,7 @@ SoundClipPtr DecodeSound(std::vector<std::string> packets) {
     vorbis_block_init(&state, &block);
 
     SoundClip clip{.rate = static_cast<int>(info.rate), .channels = std::min(info.channels, 2)};
-    for (std::size_t i = kHeaderPackets; i < packets.size(); ++i) {
+    for (std::size_t i = kHeaderPackets; i < packets.size() && !stop.stop_requested(); ++i) {
         ogg_packet packet = PacketAt(packets, i);
         if (vorbis_synthesis(&block, &packet) == 0) vorbis_synthesis_blockin(&state, &block);
         TakeSamples(state, clip);
@@ -121,12 +121,12 @@ void AppendPlane(std::vector<unsigned char>& packed, const th_img_plane& plane, 
 
 }  // namespace
 
-FilmDecoder::FilmDecoder(std::string_view bytes) {
+FilmDecoder::FilmDecoder(std::string_view bytes, std::stop_token stop) {
     std::map<int, Stream> streams = SplitStreams(bytes);
     packets = TakeStream(streams, kTheoraSignature);
     Require(!packets.empty(), "The film has no pictures");
     OpenPictures();
-    facts.sound = DecodeSound(TakeStream(streams, kVorbisSignature));
+    facts.sound = DecodeSound(TakeStream(streams, kVorbisSignature), stop);
 }
 
 FilmHeader FilmDecoder::ReadHeader(std::string_view bytes) {

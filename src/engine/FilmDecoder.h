@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <stop_token>
 #include <string_view>
 #include <vector>
 
@@ -22,7 +23,8 @@ public:
         SoundClipPtr sound;  // the whole first track; null for a silent film
     };
 
-    explicit FilmDecoder(std::string_view bytes);
+    // Decoding the sound takes a while; `stop` cuts it short.
+    explicit FilmDecoder(std::string_view bytes, std::stop_token stop = {});
     // Needs only the first few pages.
     static FilmHeader ReadHeader(std::string_view bytes);
 

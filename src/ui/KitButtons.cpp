@@ -58,6 +58,8 @@ Picture& Kit::InkLink(std::string_view label, float x, float y, float w, float h
     const float textWidth = std::min<float>(w - 6, letter * std::max(1, Utf16Length(label)));
     const Vec2 centre = button.GetRect().Center();
     const bool red = ink == Red;
+    // A stepper's sign is a mere speck in the brush font, and underlined it would read as "=" or "±".
+    const bool sign = label == "－" || label == "＋";
 
     if (backing) {
         const float width = std::min(w - 2, std::max(textWidth + 55, 72.f));
@@ -69,15 +71,14 @@ Picture& Kit::InkLink(std::string_view label, float x, float y, float w, float h
     const int direction = textWidth + 26 <= w ? PagingDirection(label) : 0;
     if (direction != 0) {
         InkArrow(centre.x - (textWidth / 2 + 7) * direction, centre.y, direction > 0, ink);
-    } else if (red || (backing && ink == Green)) {
+    } else if (red || (backing && ink == Green && !sign)) {
         const float width = std::min(0.7f * w, textWidth * (red ? 1.08f : 0.68f));
         InkDab(centre.x - width / 2, centre.y + std::min(0.36f * h, 0.63f * letter), width, red ? 5 : 3,
                red ? Color::FromBytes(173, 53, 31, 196) : Color::FromBytes(69, 104, 80, 125));
     }
 
     const float left = x + 4 + (direction > 0 ? 10 : 0);
-    const bool brush = label != "－" && label != "＋";  // the brush font's signs are mere specks
-    button.SetPressedTarget(T(label, left, y - 1, w - 8 - (direction != 0 ? 10 : 0), h, letter, ink, Mid, brush));
+    button.SetPressedTarget(T(label, left, y - 1, w - 8 - (direction != 0 ? 10 : 0), h, letter, ink, Mid, !sign));
     return button;
 }
 

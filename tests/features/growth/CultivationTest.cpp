@@ -137,6 +137,15 @@ TEST_F(Cultivating, ThePreviewLeadsToWhatIsMissing) {
     player.Tap("工坊炼丹");
     EXPECT_EQ(player.Page(), "craft");
     EXPECT_FALSE(player.Sees("突破预览"));
+
+    Edit(player, [](Hero& h) { h.level = 2, h.xp = 0, h.dew = 2; });
+    player.Go("growth").Tap("查看条件与来源").Tap("查看灵露");
+    EXPECT_TRUE(Sees(player, "饮灵露"));
+
+    player.Back().Tap("查看条件与来源");
+    Edit(player, Finished);
+    Look(player, "break-complete");
+    EXPECT_EQ(player.Tap("前往行装").Page(), "gear") << "the top was reached elsewhere";
 }
 
 TEST_F(Cultivating, AtTheTopTheLampTakesThePlaceOfBreakthroughs) {

@@ -99,6 +99,18 @@ TEST_F(StoreJourney, ABasketIsTakenOnceEvenWhenItsReplyIsLost) {
     EXPECT_EQ(player.Hero().herbs, herbs + 60);
 }
 
+TEST_F(StoreJourney, WithoutReceiptsALostExchangeIsLeftToTheLedger) {
+    GiveJade(100);
+    network.EditNextReply([](Reply& reply) { reply.version = "1.15"; });
+    player.Go("store");
+    network.DropNextReply();
+    network.DropNextReply();  // of the one repeat
+    Look(PickHerbs().Tap("确认兑换").Wait(4), "basket-uncertain");
+    EXPECT_TRUE(Sees(player, "兑换结果待核对"));
+    EXPECT_TRUE(Sees(player.Tap("刷新货担"), "本期已换 1/3"));
+    EXPECT_EQ(Jade(), 80);
+}
+
 TEST_F(StoreJourney, AChangedOrRefusedBasketIsNotTaken) {
     GiveJade(100);
     player.Go("store");

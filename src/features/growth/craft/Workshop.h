@@ -68,7 +68,6 @@ private:
     void DrawRecipe(int position);
     void WorkPreview();
     void WorkCost(float x, std::string_view item, int amount);
-    Action Choosing(int& field, int value);
 
     int workJob = kStove;
     std::array<int, kBenches> workFocus{0, kRecipesPerBench};

@@ -8,6 +8,7 @@
 #include "rules/Core.h"
 #include "rules/RoadTables.h"
 #include "rules/Workshop.h"
+#include "ui/Choose.h"
 
 namespace jichuan {
 namespace {
@@ -33,13 +34,6 @@ void Workshop::WorkshopPage() {
     WorkCountdown();
 }
 
-Action Workshop::Choosing(int& field, int value) {
-    return [this, &field, value] {
-        field = value;
-        shell.Draw();
-    };
-}
-
 void Workshop::DrawHead() {
     ui.Icon(workJob == kGrindstone ? Art::Polish : Art::Pill, 45, 174, 68);
     ui.T("百工坊", 118, 170, 229, 74, 47, Ink, Left, true);
@@ -52,7 +46,7 @@ void Workshop::DrawBenchTab(int job) {
     const float x = 45 + 321 * job;
     const std::string state = Ordered(job) == nullptr ? "空闲" : fmt::format("{}/{} 已领", bench.taken, bench.count);
     ui.InkLink(fmt::format("{} {}级   {}", Rules::WorkJobs[job], Rules::WorkLevel(bench.xp), state), x, 249, 308, 64,
-               Choosing(workJob, job), 27, job == workJob ? Red : Green, false);
+               Choose(shell, workJob, job), 27, job == workJob ? Red : Green, false);
     workShown[job] = Due(job);
     if (workShown[job] > 0) ui.Box(x + 284, 251, 15, 15, Red, 8);
 }
@@ -129,7 +123,7 @@ void Workshop::DrawRecipe(int position) {
     ui.Icon(r.icon, x + 7, y + 10, 60);
     Label& name = ui.T(r.name, x + 71, y + 2, 124, 42, 29, focused ? Green : locked ? Gold : Ink, Left, true);
     ui.T(RecipeNote(*session.h, r), x + 71, y + 43, 126, 34, 21, focused ? Green : Gold, Left);
-    ui.TapArea(x, y, 204, 83, Choosing(workFocus[workJob], index), &name);
+    ui.TapArea(x, y, 204, 83, Choose(shell, workFocus[workJob], index), &name);
 }
 
 void Workshop::WorkPreview() {
@@ -148,7 +142,7 @@ void Workshop::WorkPreview() {
 
     for (int i = 0; i < std::ssize(Rules::WorkBatches); ++i) {
         const int batch = Rules::WorkBatches[i];
-        ui.InkLink(fmt::format("{} 份", batch), 45 + 160 * i, 940, 148, 66, Choosing(workBatch, batch), 28,
+        ui.InkLink(fmt::format("{} 份", batch), 45 + 160 * i, 940, 148, 66, Choose(shell, workBatch, batch), 28,
                    batch == n ? Red : Green, false);
     }
     const std::string reason = BlockReason(r);

@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include "base/RaisedFlag.h"
 #include "features/growth/cultivation/Growth.h"
 #include "features/growth/cultivation/GrowthDrawing.h"
 #include "rules/Growth.h"
@@ -24,10 +25,7 @@ bool Breakthrough::PreviewBreak() {
 }
 
 void Breakthrough::ConfirmBreak() {
-    struct Confirming {
-        bool& flag;
-        ~Confirming() { flag = false; }
-    } confirming{confirmingBreak = true};
+    const RaisedFlag confirming(confirmingBreak);
     shell.Act("break", 0);
 }
 

@@ -5,6 +5,7 @@
 #include "features/growth/cultivation/GrowthDrawing.h"
 #include "rules/Cultivation.h"
 #include "rules/Options.h"
+#include "ui/Choose.h"
 #include "ui/OptionCards.h"
 
 namespace jichuan {
@@ -179,10 +180,7 @@ void CultivationPage::TemperPlate(int slot) {
     const Hero& h = *session.h;
     const float x = 46 + 214 * slot;
     const bool selected = slot == temperSlot;
-    ui.Tap(GrowthPlate(ui, x, 417, 200, 177, selected ? Pale : Rice), [this, slot] {
-        temperSlot = slot;
-        shell.Draw();
-    });
+    ui.Tap(GrowthPlate(ui, x, 417, 200, 177, selected ? Pale : Rice), Choose(shell, temperSlot, slot));
     ui.Icon(Art::Bell + slot, x + 57, 422, 85);
     if (h.candidates[slot] != 0) GrowthSeal(ui, "新", x + 155, 429);
     ui.T(fmt::format("{}品  {}", Rules::Quality[h.grades[slot]], Rules::Gear[slot]), x + 5, 507, 190, 41, 28,

@@ -8,6 +8,7 @@
 #include "rules/Cultivation.h"
 #include "rules/Growth.h"
 #include "rules/Options.h"
+#include "ui/Choose.h"
 
 namespace jichuan {
 
@@ -101,10 +102,7 @@ void StatSheets::DrawTabs() {
     const float pitch = 564.f / count;
     for (int i = 0; i < count; ++i) {
         const auto tab = static_cast<Tab>(i);
-        const auto choose = [this, tab] {
-            growthCompare = tab;
-            shell.Draw();
-        };
+        const Action choose = Choose(shell, growthCompare, tab);
         ui.B(kNames[i], 83 + pitch * i, 420, pitch - 10, 58, choose, tab == growthCompare ? Red : Green, 25);
     }
 }

@@ -8,6 +8,7 @@
 #include "rules/Core.h"
 #include "rules/Growth.h"
 #include "rules/Options.h"
+#include "ui/Choose.h"
 
 namespace jichuan {
 
@@ -42,10 +43,7 @@ void Bag::PickPackTab(Tab tab) {
 }
 
 Action Bag::Selecting(std::string id) {
-    return [this, id = std::move(id)] {
-        packItem = id;
-        shell.Draw();
-    };
+    return Choose(shell, packItem, std::move(id));
 }
 
 void Bag::OpenChests(const Choice& option) {

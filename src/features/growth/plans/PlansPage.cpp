@@ -5,6 +5,7 @@
 #include "rules/Growth.h"
 #include "rules/Plans.h"
 #include "rules/Wardrobe.h"
+#include "ui/Choose.h"
 #include "ui/Tactics.h"
 
 namespace jichuan {
@@ -91,11 +92,7 @@ void Plans::PlanMetric(float y, std::string_view label, int own, int other, std:
 
 void Plans::DrawPanelSwitch() {
     const auto button = [this](std::string_view label, float x, bool tactics) {
-        const auto show = [this, tactics] {
-            planTactics = tactics;
-            shell.Draw();
-        };
-        ui.B(label, x, 484, 328, 73, show, planTactics == tactics ? Red : Green, 32);
+        ui.B(label, x, 484, 328, 73, Choose(shell, planTactics, tactics), planTactics == tactics ? Red : Green, 32);
     };
     button("神通与同行", 24, false);
     button("五种战术", 368, true);
@@ -138,17 +135,10 @@ void Plans::DrawTile(const Group& group, const Tile& tile, float x, float y, flo
     const Color nameInk = chosen ? Cream : tile.owned ? Ink : Gold;
     const Color noteInk = chosen ? Yellow : Gold;
     const std::string note = tile.owned ? tile.note : group.lacking;
+    const Color paper = chosen ? Green : tile.owned ? Pale : kLacking;
+    const Action advise = [this, advice = group.advice + tile.name] { shell.Tell(advice); };
 
-    ui.Tap(ui.Box(x, y, width, 104,
-                  chosen       ? Green
-                  : tile.owned ? Pale
-                               : kLacking,
-                  5),
-           [this, group, tile] {
-               if (!tile.owned) return shell.Tell(group.advice + tile.name);
-               planDraft.*group.part = tile.value;
-               shell.Draw();
-           });
+    ui.Tap(ui.Box(x, y, width, 104, paper, 5), tile.owned ? Choose(shell, planDraft.*group.part, tile.value) : advise);
     if (tile.icon >= 0) {
         ui.Icon(tile.icon, x + 6, y + 21, 54);
         ui.T(tile.name, x + 61, y + 5, width - 64, 47, 27, nameInk, Mid, true);

@@ -3,6 +3,7 @@
 #include "base/Days.h"
 #include "features/growth/store/Basket.h"
 #include "rules/Core.h"
+#include "ui/Choose.h"
 
 namespace jichuan {
 
@@ -84,10 +85,7 @@ void Basket::DrawPick(const BasketPick& pick, int slot) {
     const Rules::Item& item = *Rules::Lookup(pick.item);
     const float x = 45 + 214 * (slot - 1);
     const bool chosen = slot == basketSlot;
-    ui.Tap(ui.Box(x, 738, 202, 189, chosen ? Rice : kClear, 3), [this, slot] {
-        basketSlot = slot;
-        shell.Draw();
-    });
+    ui.Tap(ui.Box(x, 738, 202, 189, chosen ? Rice : kClear, 3), Choose(shell, basketSlot, slot));
     if (slot > 1) ui.Box(x - 7, 750, 1.6f, 162, Rule, 0);
     ui.Icon(item.icon, x + 54, 745, 93);
     if (chosen) {

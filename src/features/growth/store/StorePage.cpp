@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "features/growth/store/JadeStore.h"
+#include "ui/Choose.h"
 
 namespace jichuan {
 namespace {
@@ -48,7 +49,7 @@ void JadeStore::DrawHead(const Shop& shop) {
     const auto refresh = [this] { Refresh(); };
     ui.Icon(Art::JadeShop, 46, 180, 72);
     ui.T("灯玉铺", 125, 176, 168, 77, 51, Ink, Left, true);
-    ui.T(fmt::format("灯玉  {}", shop.jade), 292, 180, 134, 68, 28, Ink, Right);
+    ui.T(fmt::format("灯玉  {}", shop.jade), 292, 195, 140, 38, 28, Ink, Right);  // one line: it shrinks, not wraps
     ui.QuietLink("回执", 434, 169, 106, 88, Link("receipts"), 28);
     ui.QuietLink("刷新", 545, 169, 125, 88, refresh, 28);
     ui.T(shop.notice, 42, 257, 636, 38, 25, Gold);
@@ -75,12 +76,7 @@ int JadeStore::StorePager(int count, int pageSize) {
     storePage = std::clamp(storePage, 0, last);
     if (last == 0) return 0;
 
-    const auto turn = [this](int by) {
-        return [this, by] {
-            storePage += by;
-            shell.Draw();
-        };
-    };
+    const auto turn = [this](int by) { return Choose(shell, storePage, storePage + by); };
     if (storePage > 0) ui.B("上一页", 63, 1018, 164, 88, turn(-1), Green, 27);
     if (storePage < last) ui.B("下一页", 493, 1018, 164, 88, turn(1), Green, 27);
     ui.T(fmt::format("{}  /  {}", storePage + 1, last + 1), 237, 1030, 246, 63, 26, Gold);

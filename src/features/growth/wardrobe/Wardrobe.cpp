@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "rules/Wardrobe.h"
+#include "ui/Choose.h"
 
 namespace jichuan {
 namespace {
@@ -100,10 +101,7 @@ void Wardrobe::DrawFittingRoom() {
 void Wardrobe::DrawTile(int id) {
     const float x = 41 + 129 * id;
     const bool tried = id == fitting;
-    ui.Tap(ui.Box(x, 591, 121, 169, tried ? Red : Color{0.930f, 0.876f, 0.779f}, 13), [this, id] {
-        fitting = id;
-        shell.Draw();
-    });
+    ui.Tap(ui.Box(x, 591, 121, 169, tried ? Red : Color{0.930f, 0.876f, 0.779f}, 13), Choose(shell, fitting, id));
     ui.Box(x + 4, 595, 113, 161, tried ? Color{0.983f, 0.928f, 0.814f} : Cream, 11);
     ui.Actor(Figure::Ali, x + 60, 706, 108, false, id);
     ui.T(TileLabel(*session.h, id), x + 3, 708, 115, 43, 22, tried ? Red : Ink);
