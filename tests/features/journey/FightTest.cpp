@@ -181,6 +181,34 @@ TEST_F(Fights, TheTrailAndTheTrialHaveResultsOfTheirOwn) {
     EXPECT_EQ(player.Tap("查看新擂").Page(), "trial");
 }
 
+TEST_F(Fights, LeavingAFightReturnsToTheLampOrTierThatWasFought) {
+    Player& player = Register("阿栗");
+    Edit(player, Finished);
+    Edit(player, [](Hero& h) { std::fill_n(h.beyond.stars.begin(), 20, 1); });
+    player.Go("map").Tap("灯外山河").Tap("听雨坊").Tap("再试一回").Back().Tap("确认撤退");
+    EXPECT_TRUE(Sees(player, "18  放晴半日"));
+    EXPECT_EQ(player.Back().Page(), "map");
+
+    player.Go("trial").Tap("问鼎").Tap("上擂试招").Tap("撤退").Tap("确认撤退");
+    EXPECT_TRUE(Sees(player, "问鼎计入灯谱加成"));
+    PlayOut(player.Tap("试手").Tap("上擂试招"));
+    EXPECT_TRUE(Sees(player.Tap("周礼"), "每档可领一次"));
+}
+
+TEST_F(Fights, DamageRisesBelowTheTrialsRuleStrip) {
+    Player& player = Register("阿栗");
+    Edit(player, Finished);
+    const int hp = player.Go("trial").Tap("问鼎").Tap("上擂试招").Hero().hp;
+    player.Tap("摇风铃").Wait(0.72);
+    Look(player, "fight-trial-step");
+    const std::string damage = fmt::format("-{}", hp - player.Hero().hp);
+    const auto labels = player.Engine().scene.VisibleLabels();
+    const auto risen =
+        std::find_if(labels.begin(), labels.end(), [&](auto l) { return l.label->Text().ends_with(damage); });
+    ASSERT_NE(risen, labels.end());
+    EXPECT_GT(risen->screenRect.y, 342);
+}
+
 TEST_F(Fights, TheLastLampLeadsToTheFinale) {
     Player& player = Register("阿栗");
     Edit(player, [](Hero& h) { Finished(h), h.beyond.stars.assign(36, 3), h.beyond.ranks.assign(4, 9); });

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/Text.h"
+#include "features/journey/Widgets.h"
 #include "features/journey/beyond/Beyond.h"
 #include "features/journey/beyond/BeyondArt.h"
 #include "rules/Beyond.h"
@@ -35,7 +36,7 @@ void DrawPath(Kit& ui) {
 
 void Beyond::BeyondPage() {
     beyondDay = session.Today();
-    ui.Box(0, -ui.Margin(), 720, 1280 + 2 * ui.Margin(), {0.9767255f, 0.9528761f, 0.9098322f, 0.66f}, 0);
+    DrawBackdrop(ui, 0.66f);
     if (beyondFinale && AllLit()) return BeyondEpilogue();
 
     DrawHeader();
@@ -67,11 +68,9 @@ void Beyond::DrawMap() {
 
 void Beyond::DrawAreaTabs(int shown) {
     for (int area = 0; area < Rules::kBeyondAreas; ++area) {
-        const float x = 180.f * area;
-        const bool on = area == shown;
-        ui.Tap(ui.Box(x, 108, 180, 93, on ? Green : Rice, 0), [this, area] { BeyondSelectArea(area); });
-        ui.T(BeyondLands[area], x, 108, 180, 55, 35, on ? Cream : Ink, Mid, true);
-        ui.T(fmt::format("{} / 9 盏", LitIn(area)), x, 158, 180, 39, 22, on ? Yellow : Gold);
+        const std::string lit = fmt::format("{} / 9 盏", LitIn(area));
+        const PickCard tab{BeyondLands[area], lit, area == shown, 35, 22, 0};
+        DrawPickCard(ui, {180.f * area, 108, 180, 93}, tab, [this, area] { BeyondSelectArea(area); });
     }
 }
 
@@ -136,8 +135,8 @@ void Beyond::DrawDetail(const BeyondNode& shown) {
 
 void Beyond::DrawButtons(const BeyondNode& shown) {
     const Choice sweep = Rules::BeyondSweep(*session.h, session.Now());
-    ui.B(
-        sweep.title, 24, 1153, 227, 92, [this, sweep] { SweepPrompt(sweep); }, Green, 32);
+    const Action patrol = [this, sweep] { SweepPrompt(sweep); };
+    ui.B(sweep.title, 24, 1153, 227, 92, patrol, Green, 32);
 
     const auto progress = [this](std::string_view label, Action tap) {
         ui.B(label, 258, 1153, 115, 92, std::move(tap), Green, 28);

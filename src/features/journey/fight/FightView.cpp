@@ -3,6 +3,7 @@
 
 #include "base/Text.h"
 #include "engine/Engine.h"
+#include "features/journey/beyond/BeyondArt.h"
 #include "features/journey/fight/FightPage.h"
 #include "features/journey/fight/Opponent.h"
 #include "features/journey/trial/TrialArt.h"
@@ -115,7 +116,7 @@ void FightPage::DrawHealth() {
 void FightPage::DrawIntent(const std::string& intent, bool heavy) {
     ui.Stroke(ui.T(fmt::format("第 {}/20 回合", session.h->round), 32, 209, 192, 69, 26, Ink), Cream);
     Picture& band = ui.TapArea(235, 207, 451, 74, [this] { ToggleIntent(); });
-    ui.T("敌招  " + intent, 242, 210, 336, 66, 25, heavy ? Cream : Ink);
+    ui.T("敌招  " + intent, 238, 210, 343, 66, 24, heavy ? Cream : Ink);
     band.SetPressedTarget(ui.T(readingIntent ? "战报" : "拆招", 583, 209, 89, 67, 27, heavy ? Cream : Red, Mid, true));
 }
 
@@ -128,10 +129,10 @@ void FightPage::DrawFigures() {
 }
 
 void FightPage::DrawBeyondRule() {
-    const BeyondNode info = Rules::BeyondInfo(*session.h, session.h->beyond.node);
+    const int node = session.h->beyond.node;
     ui.Box(33, 292, 654, 48, {0.983f, 0.9578957f, 0.9098322f, 0.9f}, 5);
-    ui.T(info.rule, 44, 293, 374, 45, 22, Ink, Left);
-    ui.T(fmt::format("加星  {}回合内 · 半血以上", info.turnLimit), 421, 293, 255, 45, 21, Red, Right);
+    ui.T(BeyondRule(*session.h, node), 44, 293, 374, 45, 22, Ink, Left);
+    ui.T(fmt::format("加星  {}回合内 · 半血以上", Rules::BeyondLimit(node)), 421, 293, 255, 45, 21, Red, Right);
 }
 
 void FightPage::DrawStatus() {

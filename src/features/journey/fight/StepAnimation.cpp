@@ -4,6 +4,7 @@
 
 #include "base/Numbers.h"
 #include "base/Table.h"
+#include "features/journey/fight/Opponent.h"
 #include "paint/PaperStage.h"
 
 namespace jichuan {
@@ -48,7 +49,7 @@ private:
 
     const Exchange exchange;
     const float duration;
-    const float labelBase;  // lower under the lamp trail's rule strip
+    const float labelBase;  // lower where a rule strip hangs over the scene
     const Fighter hero{ui.anchors.ally};
     const Fighter foe{ui.anchors.enemy};
     Handle<FightInk> ink;
@@ -61,7 +62,7 @@ StepAnimation::StepAnimation(const Context& context, const Exchange& exchange, f
     : Context(context),
       exchange(exchange),
       duration(duration),
-      labelBase(session.h->mode == FightMode::Beyond ? 384 : 326),
+      labelBase(HasTrailArt(*session.h) ? 384 : 326),
       ink(ui.InkLayer(FightInk::Kind::Move)),
       heroDelta(FightDelta(exchange.loss, 50, false)),
       foeDelta(FightDelta(exchange.hit, 420, exchange.critical)) {

@@ -1,6 +1,7 @@
 // The hearth's frame, and the plan with the settings that shape it.
 #include <fmt/core.h>
 
+#include "features/journey/Widgets.h"
 #include "features/journey/hearth/Hearth.h"
 #include "features/journey/trips/Travel.h"
 #include "rules/RoadTables.h"
@@ -39,7 +40,7 @@ void Hearth::HearthPage() {
 }
 
 void Hearth::DrawFrame() {
-    TravelBackdrop(ui, 0.78f);
+    DrawBackdrop(ui, 0.78f);
     ui.B("返回", 15, 14, 109, 72, Back(), Green, 29);
     ui.T(kViewTitles[static_cast<int>(prepView)], 137, 1, 405, 95, 49, Ink, Left, true);
     DrawCorner();

@@ -6,6 +6,7 @@
 #include "features/journey/origin/Origin.h"
 #include "rules/Growth.h"
 #include "rules/Road.h"
+#include "ui/Choose.h"
 #include "ui/Names.h"
 
 namespace jichuan {
@@ -64,35 +65,34 @@ void Storybook::DrawEntryText(int n) {
 }
 
 void Storybook::DrawPager(int n, int last) {
-    const auto turnTo = [this](int shown) -> Action {
-        return [this, shown] {
-            entry = shown;
-            shell.Draw();
-        };
-    };
     const Action leave = [this] {
         ForgetEntry();
         shell.Go("map");
     };
     ui.T(fmt::format("翻阅 {} / {}", n + 1, last + 1), 59, 936, 602, 41, 22, Gold);
-    ui.B("上页", 58, 986, 180, 82, turnTo(std::max(0, n - 1)), Green);
+    ui.B("上页", 58, 986, 180, 82, Choose(shell, entry, std::max(0, n - 1)), Green);
     ui.B("回山路", 263, 986, 194, 82, leave);
-    ui.B("下页", 484, 986, 176, 82, turnTo(std::min(last, n + 1)), Green);
+    ui.B("下页", 484, 986, 176, 82, Choose(shell, entry, std::min(last, n + 1)), Green);
 }
 
 // --- The ending ---
 
 void Storybook::Ending() {
-    const std::vector<std::string> parts = Split(Replace(Rules::Story(*session.h), "·", "|"), '|');
+    constexpr std::string_view kDot = "·";  // parts the title from the tale
+    const std::string story = Rules::Story(*session.h);
+    const size_t lastDot = story.rfind(kDot);
+    const std::string title = story.substr(0, story.find(kDot));
+    const std::string tale = lastDot == story.npos ? story : story.substr(lastDot + kDot.size());
+
     ui.Box(58, 66, 131, 2, Rule, 0);
     ui.T("二十四关   ·   四喜灶开张", 194, 37, 332, 58, 27, Gold);
     ui.Box(531, 66, 131, 2, Rule, 0);
-    ui.T(Trim(parts.front()), 27, 90, 666, 116, 76, Ink, Mid, true);
+    ui.T(Trim(title), 27, 90, 666, 116, 76, Ink, Mid, true);
     DrawEndingPicture();
     if (!session.stillFight) ui.Motes();
 
     ui.Sheet(25, 679, 670, 548);
-    ui.T(Trim(parts.back()), 59, 698, 602, 160, 30, Ink, Left);
+    ui.T(Trim(tale), 59, 698, 602, 160, 30, Ink, Left);
     DrawDecisions();
 
     const Action journal = [this] { OpenJournal(kLatest); };

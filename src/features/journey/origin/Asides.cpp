@@ -6,6 +6,7 @@
 #include "base/Table.h"
 #include "features/journey/origin/Origin.h"
 #include "rules/Road.h"
+#include "ui/Choose.h"
 #include "ui/Names.h"
 
 namespace jichuan {
@@ -90,8 +91,7 @@ void Origin::RoadInterlude() {
     const int count = AvailableAsides();
     if (count == 0) {
         ui.T("过了落栗坡，再来听灶边话。", 56, 518, 608, 110, 34, Ink);
-        ui.Ribbon(
-            "回山路", 175, 733, 370, 94, [this] { LeaveOrigin(); }, 36);
+        ui.Ribbon("回山路", 175, 733, 370, 94, Leave(), 36);
         return;
     }
     asideIndex = std::clamp(asideIndex, 0, count - 1);
@@ -114,15 +114,9 @@ void Origin::RoadInterlude() {
 }
 
 void Origin::DrawAsideButtons(int count) {
-    const auto turn = [this](int step) {
-        return [this, step] {
-            asideIndex += step;
-            shell.Draw();
-        };
-    };
+    const auto turn = [this](int step) { return Choose(shell, asideIndex, asideIndex + step); };
     if (asideIndex > 0) ui.QuietLink("上一页", 23, 1127, 175, 101, turn(-1), 29);
-    ui.Ribbon(
-        "回山路", 208, 1124, 304, 106, [this] { LeaveOrigin(); }, 36);
+    ui.Ribbon("回山路", 208, 1124, 304, 106, Leave(), 36);
     if (asideIndex + 1 < count) ui.QuietLink("下一页", 522, 1127, 175, 101, turn(1), 29);
 }
 

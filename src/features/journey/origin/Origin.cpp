@@ -68,6 +68,14 @@ void Origin::LeaveOrigin() {
     shell.Go(originDestination);
 }
 
+Action Origin::Leave() {
+    return [this] { LeaveOrigin(); };
+}
+
+Action Origin::Replay() {
+    return [this] { ReplayPrologue(); };
+}
+
 void Origin::BackOrigin() {
     if (originLeaf == 0) return LeaveOrigin();
     ReadOrigin();
@@ -92,8 +100,7 @@ void Origin::OriginPage() {
 
 void Origin::DrawFilm() {
     if (prologue.ShowPrologue()) {
-        ui.B(
-            SkipLabel(), 567, 8, 141, 86, [this] { LeaveOrigin(); }, Green, 29);
+        ui.B(SkipLabel(), 567, 8, 141, 86, Leave(), Green, 29);
         return;
     }
     filmUnavailable = true;
@@ -114,8 +121,8 @@ void Origin::DrawLeaf() {
     ui.Box(56, 915, 608, 2, {0.638f, 0.539f, 0.383f}, 0);
     ui.T(leaf.dialogue, 55, 929, 610, 117, 29, Red, Mid, true);
 
-    ui.B(
-        first ? SkipLabel() : "上一页", 30, 1117, 195, 93, [this] { BackOrigin(); }, Green, 32);
+    const Action back = [this] { BackOrigin(); };
+    ui.B(first ? SkipLabel() : "上一页", 30, 1117, 195, 93, back, Green, 32);
     const Action goOn = [this, first] {
         if (!first) return LeaveOrigin();
         ++originLeaf;
@@ -129,11 +136,8 @@ void Origin::DrawLeafHeader(bool first) {
     ui.Box(30, 94, 660, 2, Rule, 0);
     ui.T(kLeaves[originLeaf].heading, 33, 31, 250, 59, 28, Red, Left);
     if (filmUnavailable) ui.T("动画暂不可用", 281, 30, 165, 60, 22, Gold);
-    ui.QuietLink(
-        filmUnavailable ? "重试" : "看动画", first ? 561 : 446, 21, 129, 77, [this] { ReplayPrologue(); }, 27);
-    if (!first)
-        ui.QuietLink(
-            SkipLabel(), 578, 21, 122, 77, [this] { LeaveOrigin(); }, 27);
+    ui.QuietLink(filmUnavailable ? "重试" : "看动画", first ? 561 : 446, 21, 129, 77, Replay(), 27);
+    if (!first) ui.QuietLink(SkipLabel(), 578, 21, 122, 77, Leave(), 27);
 }
 
 void Origin::PrologueBookend(bool loading) {
@@ -147,13 +151,11 @@ void Origin::PrologueBookend(bool loading) {
         ui.T("正在展开画卷…", 142, 1018, 436, 67, 25, Gold);
         return;
     }
-    ui.Ribbon(
-        LeaveLabel(), 160, 1002, 400, 105, [this] { LeaveOrigin(); }, 43);
-    ui.QuietLink(
-        "再看一遍", 95, 1119, 242, 96, [this] { ReplayPrologue(); }, 30);
+    ui.Ribbon(LeaveLabel(), 160, 1002, 400, 105, Leave(), 43);
+    ui.QuietLink("再看一遍", 95, 1119, 242, 96, Replay(), 30);
     ui.Diamond(360, 1167, 9, Green);
-    ui.QuietLink(
-        "读原文", 383, 1119, 242, 96, [this] { ReadOrigin(); }, 30);
+    const Action read = [this] { ReadOrigin(); };
+    ui.QuietLink("读原文", 383, 1119, 242, 96, read, 30);
 }
 
 }  // namespace jichuan

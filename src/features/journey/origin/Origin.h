@@ -31,6 +31,8 @@ private:
     void ReplayPrologue();
     void ReadOrigin() { Show(OriginMode::Pages); }
     void FilmStopped(bool failed);
+    Action Leave();
+    Action Replay();
     const char* LeaveLabel() const;
     const char* SkipLabel() const;
 

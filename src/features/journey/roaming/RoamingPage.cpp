@@ -45,7 +45,7 @@ void Roaming::RoamingPage() {
 }
 
 void Roaming::DrawSeasons(int shown) {
-    ui.Box(0, 145, 720, 574, Dark, 0);
+    ui.Box(0, 145, 720, 567, Dark, 0);
     for (int season = 0; season < std::ssize(Landscapes); ++season) {
         const Action pick = [this, season] { PickRoute(season * kSeasonSites); };
         ui.B(Landscapes[season], 15 + 133.f * season, 157, 124, 61, pick, season == shown ? Red : Green, 27);
@@ -114,8 +114,8 @@ void Roaming::RoamCollection(const Choice& collect) {
     roamClock = ui.T("", 59, 998, 414, 47, 25, Cream, Left);
     ui.Box(62, 1066, 399, 7, {0.29644117f, 0.29350588f, 0.22780001f}, 4);
     roamProgress = ui.Box(62, 1066, 2, 7, Yellow, 4);
-    ui.B(
-        "收取", 487, 974, 173, 89, [this, collect] { Collect(collect); }, collect.ready ? Red : Gold, 31);
+    const Action harvest = [this, collect] { Collect(collect); };
+    ui.B("收取", 487, 974, 173, 89, harvest, collect.ready ? Red : Gold, 31);
     RoamTick();
 }
 
@@ -146,10 +146,10 @@ void Roaming::DrawConfirmation(const Choice& answer) {
     ui.T(answer.title, 55, 791, 610, 62, 36, Red, Mid, true);
     ui.T(answer.detail, 54, 855, 612, 61, 24, Ink);
     ui.T("将收录「" + Rules::Routes[roamIndex].relic + "」并自动驻足，选定后不可更改。", 50, 922, 620, 52, 22, Gold);
-    ui.B(
-        "再想想", 51, 999, 288, 84, [this] { Answer(0); }, Green, 30);
-    ui.B(
-        "确认选择", 371, 999, 292, 84, [this, answer] { shell.Act(answer.action, answer.arg); }, Red, 30);
+    const Action reconsider = [this] { Answer(0); };
+    ui.B("再想想", 51, 999, 288, 84, reconsider, Green, 30);
+    const Action confirm = [this, answer] { shell.Act(answer.action, answer.arg); };
+    ui.B("确认选择", 371, 999, 292, 84, confirm, Red, 30);
 }
 
 void Roaming::RoamAlbum() {
@@ -157,8 +157,8 @@ void Roaming::RoamAlbum() {
     ui.Sheet(18, 153, 684, 978);
     ui.T("山野图鉴", 51, 179, 284, 70, 46, Ink, Left, true);
     ui.T(fmt::format("{} / 12", Rules::RoamCount(*session.h)), 318, 186, 177, 54, 28, Gold);
-    ui.B(
-        "回地图", 510, 183, 152, 63, [this] { ShowAlbum(false); }, Green, 26);
+    const Action close = [this] { ShowAlbum(false); };
+    ui.B("回地图", 510, 183, 152, 63, close, Green, 26);
     ui.T("点藏品寻路   ·   每集齐一卷自动获得山灵匣和六枚山印", 41, 260, 638, 57, 22, Gold);
 
     for (int season = 0; season < std::ssize(Landscapes); ++season) {

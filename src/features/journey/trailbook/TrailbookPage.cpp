@@ -37,8 +37,8 @@ void Trailbook::TrailbookPage() {
 
     BookPanel(state.bookTab);
     DrawHeadline(book, claimed, rows.size());
-    ui.B(
-        "规则", 549, 191, 112, 57, [this] { BookRules(); }, Dark, 26);
+    const Action rules = [this] { BookRules(); };
+    ui.B("规则", 549, 191, 112, 57, rules, Dark, 26);
     DrawSections(book);
     if (rows.empty()) {
         ui.T("暂无可展示的目标", 46, 541, 625, 160, 34, Gold);
@@ -134,8 +134,8 @@ void Trailbook::BookRow(const TrailGoal& goal, float y, bool selected, const Tra
     if (const std::string_view standing = Standing(goal, book); !standing.empty()) {
         ui.T(standing, 505, y + 24, 158, 69, 28, ink, Mid, true);
     } else if (goal.ready) {
-        ui.B(
-            "领取", 506, y + 25, 155, 70, [this, goal] { ClaimTrail(goal); }, Red, 30);
+        const Action claim = [this, goal] { ClaimTrail(goal); };
+        ui.B("领取", 506, y + 25, 155, 70, claim, Red, 30);
     } else {
         const Action go = [this, goal] { BookDestination(goal); };
         ui.B(goal.route == "home" ? "看说明" : "前往", 506, y + 25, 155, 70, go, Green, 28);

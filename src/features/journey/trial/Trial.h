@@ -37,6 +37,7 @@ private:
     void DrawTierCard(int tier);
     void DrawTerms(const TrialCard& card);
     void TrialRanking(int week);
+    void DrawRankHeadings();
     void DrawRankRow(const TrialRow& row, int season, float y);
     void TrialRewards(int week);
     void TrialCollection(int season);

@@ -9,8 +9,12 @@
 
 namespace jichuan {
 
+int TrialKeeperNode(int season) {
+    return season * Rules::kAreaLamps + 2;
+}
+
 int TrialArtNode(const Hero& h) {
-    return Rules::TrialSeason(h.trial.week) * Rules::kAreaLamps + 2;
+    return TrialKeeperNode(Rules::TrialSeason(h.trial.week));
 }
 
 std::string TrialTitle(const Hero& h) {

@@ -8,7 +8,9 @@ namespace jichuan {
 class Kit;
 struct Hero;
 
-// The trail node whose keeper is fought in the hero's trial week. Its area is the season.
+// The trail node of a season's keeper. Its area is the season.
+int TrialKeeperNode(int season);
+// That of the hero's trial week.
 int TrialArtNode(const Hero& h);
 std::string TrialTitle(const Hero& h);
 void TrialScene(Kit& ui, int season, float x, float y, float w, float h);

@@ -4,13 +4,14 @@
 #include <algorithm>
 
 #include "base/Table.h"
+#include "features/journey/Widgets.h"
 #include "features/journey/beyond/BeyondArt.h"
 #include "features/journey/trial/Trial.h"
 #include "features/journey/trial/TrialArt.h"
-#include "rules/Beyond.h"
 #include "rules/Core.h"
 #include "rules/Trial.h"
 #include "station/StationAddress.h"
+#include "ui/Choose.h"
 
 namespace jichuan {
 namespace {
@@ -34,7 +35,7 @@ constexpr std::array TrialLines{
 void Trial::TrialPage() {
     trialShownWeek = Rules::TrialWeek(session.Now());
     trialMinute = session.Now() / 60;
-    ui.Box(0, -ui.Margin(), 720, 1280 + 2 * ui.Margin(), {0.97798043f, 0.95538586f, 0.91108704f, 0.66f}, 0);
+    DrawBackdrop(ui, 0.66f);
     DrawHeader();
     DrawTabs();
 
@@ -68,10 +69,7 @@ void Trial::DrawTabs() {
 
 void Trial::DrawWeekChoice(int week) {
     for (const bool last : {false, true}) {
-        const Action choose = [this, last] {
-            trialLast = last;
-            shell.Draw();
-        };
+        const Action choose = Choose(shell, trialLast, last);
         ui.B(last ? "上周" : "本周", last ? 193 : 27, 208, 153, 69, choose, last == trialLast ? Red : Green, 30);
     }
     const std::string& season = Rules::TrialSeasons[Rules::TrialSeason(week)];
@@ -86,7 +84,7 @@ void Trial::TrialEnter(int season) {
     const TrialCard card = Rules::TrialInfo(*session.h, trialTier, session.Now());
     TrialScene(ui, season, 0, 192, 720, 388);
     ui.Actor(Figure::Ali, 152, 545, 204);
-    BeyondOpponent(ui, season * Rules::kAreaLamps + 2, card.enemy, 565, 545, 221);
+    BeyondOpponent(ui, TrialKeeperNode(season), card.enemy, 565, 545, 221);
     ui.Stroke(ui.T(Rules::TrialSeasons[season] + "擂", 189, 197, 342, 85, 52, Ink, Mid, true), Cream, 3);
     ui.Stroke(ui.T(fmt::format("守擂   {}", BeyondKeepers[season]), 200, 279, 320, 48, 26, Ink), Cream, 3);
     for (int tier = 0; tier < kTiers; ++tier) DrawTierCard(tier);
@@ -99,22 +97,16 @@ void Trial::TrialEnter(int season) {
     ui.T("本周合计", 33, 1134, 248, 47, 25, Ink, Mid, true);
     ui.T(fmt::format("{} 分", Rules::TrialPoints(*session.h, trialShownWeek)), 33, 1172, 248, 77, 40, Red);
     ui.TapArea(27, 1133, 254, 117, SwitchTo(Tab::Gifts));
-    ui.B(
-        card.ready ? "上擂试招" : "回到主线", 290, 1137, 407, 115, [this, card] { Enter(card); }, Red, 42);
+    const Action enter = [this, card] { Enter(card); };
+    ui.B(card.ready ? "上擂试招" : "回到主线", 290, 1137, 407, 115, enter, Red, 42);
 }
 
 void Trial::DrawTierCard(int tier) {
     const TrialCard card = Rules::TrialInfo(*session.h, tier, session.Now());
-    const float x = 29 + 227.f * tier;
-    const bool on = tier == trialTier;
-    ui.Tap(ui.Box(x - 6, 592, 218, 109, on ? Green : Rice, 5), [this, tier] {
-        trialTier = tier;
-        shell.Draw();
-    });
-    ui.T(Rules::TrialTiers[tier], x - 6, 593, 218, 62, 36, on ? Cream : Ink, Mid, true);
     const std::string score =
         card.best > 0 ? fmt::format("最佳 {} 分", card.best) : fmt::format("最高 {} 分", Rules::TrialCaps[tier]);
-    ui.T(card.ready ? score : card.blocked, x, 648, 206, 44, 22, on ? Yellow : Gold);
+    const PickCard pick{Rules::TrialTiers[tier], card.ready ? score : card.blocked, tier == trialTier, 36, 22};
+    DrawPickCard(ui, {23 + 227.f * tier, 592, 218, 109}, pick, Choose(shell, trialTier, tier));
 }
 
 void Trial::DrawTerms(const TrialCard& card) {
@@ -135,9 +127,7 @@ void Trial::TrialRanking(int week) {
     const std::optional<TrialRow>& own = trialLast ? view.last : view.mine;
     const int season = Rules::TrialSeason(week);
 
-    ui.T("名次", 28, 302, 93, 50, 24, Gold);
-    ui.T("山友", 127, 302, 227, 50, 24, Gold, Left);
-    ui.T("试手     登台     问鼎     合计", 359, 302, 334, 50, 23, Gold, Right);
+    DrawRankHeadings();
     for (int i = 0; i < std::min<int>(kRankingRows, rows.size()); ++i) DrawRankRow(rows[i], season, 358 + 65.f * i);
     if (rows.empty()) {
         TrialScene(ui, season, 23, 391, 674, 385);
@@ -150,6 +140,13 @@ void Trial::TrialRanking(int week) {
          652, 54, 29, Ink);
     ui.T("本服前十位    ·    同分并列    ·    章印仅作展示", 45, 1077, 631, 51, 24, Gold);
     ui.B("刷新周榜", 166, 1143, 388, 101, Link("trial"), Green, 35);
+}
+
+void Trial::DrawRankHeadings() {
+    ui.T("名次", 30, 302, 69, 50, 24, Gold);
+    ui.T("山友", 159, 302, 187, 50, 24, Gold, Left);
+    for (int tier = 0; tier < kTiers; ++tier) ui.T(Rules::TrialTiers[tier], 347 + 82.f * tier, 302, 76, 50, 23, Gold);
+    ui.T("合计", 597, 302, 89, 50, 23, Gold, Right);
 }
 
 void Trial::DrawRankRow(const TrialRow& row, int season, float y) {

@@ -51,19 +51,9 @@ bool IsSoundTrip(const JourneySlip& trip) {
                        [&trip](const JourneyLeg& leg) { return IsSoundLeg(trip.mode, leg); });
 }
 
-void TravelBackdrop(Kit& ui, float alpha) {
-    ui.Blocker(0, -ui.Margin(), 720, 1280 + 2 * ui.Margin(), {0.9792353f, 0.95538586f, 0.91108704f, alpha});
-}
-
 void TravelPainting(Kit& ui, std::string_view painting, float y, bool arrived) {
     ui.Raw(ui.ReadPainting(painting), 0, y, 720, 201, {0, arrived ? 0.003f : 0.503f, 1, 0.494f});
     ui.Box(0, y + 200, 720, 2, Rule, 0);
-}
-
-void DrawPickCard(Kit& ui, Rect box, const PickCard& card, Action pick) {
-    ui.Tap(ui.Box(box.x, box.y, box.w, box.h, card.chosen ? Green : Rice, 5), std::move(pick));
-    ui.T(card.name, box.x, box.y + 3, box.w, 0.55f * box.h, card.nameSize, card.chosen ? Cream : Ink, Mid, true);
-    ui.T(card.note, box.x, box.y + 0.52f * box.h, box.w, 0.41f * box.h, card.noteSize, card.chosen ? Yellow : Gold);
 }
 
 }  // namespace jichuan

@@ -22,8 +22,6 @@ std::string TripDate(const JourneySlip& trip);
 // Whether it has a leg, and every number that the report looks something up by is in range.
 bool IsSoundTrip(const JourneySlip& trip);
 
-// A wash of paper over the whole window, which takes the taps that miss everything else.
-void TravelBackdrop(Kit& ui, float alpha);
 // One band of a two-band painting: setting out above, arrived below.
 void TravelPainting(Kit& ui, std::string_view painting, float y, bool arrived);
 
@@ -31,15 +29,5 @@ void TravelPainting(Kit& ui, std::string_view painting, float y, bool arrived);
 constexpr Color Stripe(int row) {
     return row % 2 == 0 ? Rice : Pale;
 }
-
-// One of a row of cards to choose from.
-struct PickCard {
-    std::string_view name;
-    std::string_view note;
-    bool chosen = false;
-    int nameSize = 33;
-    int noteSize = 21;
-};
-void DrawPickCard(Kit& ui, Rect box, const PickCard& card, Action pick);
 
 }  // namespace jichuan

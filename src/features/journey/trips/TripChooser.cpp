@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include "base/Text.h"
+#include "features/journey/Widgets.h"
 #include "features/journey/beyond/BeyondArt.h"
 #include "features/journey/trips/Travel.h"
 #include "features/journey/trips/Trips.h"
@@ -51,7 +52,7 @@ void Trips::DrawFrame() {
     if (trip) title = tripLeg == kSummary ? "归程小记" : "途中一页";
     const Action toggle = [this] { ToggleHistory(); };
 
-    TravelBackdrop(ui, 0.75f);
+    DrawBackdrop(ui, 0.75f);
     ui.B("返回", 16, 14, 106, 73, Back(), Green, 29);
     ui.T(title, 142, 4, 308, 91, 51, Ink, Left, true);
     ui.B(lookingBack ? "选行程" : "行程簿", 545, 14, 158, 73, toggle, Red, 30);
