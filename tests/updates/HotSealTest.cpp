@@ -99,7 +99,8 @@ TEST(Publisher, RefusesWhatAClientWouldAndWritesNothing) {
     Publish({.release = 7}, key, site.Path());
 
     const std::vector<std::pair<Draft, const char*>> drafts = {
-        {{.release = 6}, "never go back"},
+        {{.release = 6}, "published already"},
+        {{.release = 7, .script = Script()}, "published already"},
         {{.release = 8, .banner = ""}, "banner"},
         {{.release = 8, .art = {{"fair", PlainPng(1, 16, 9)}}}, "1672x941"},
         {{.release = 8, .art = {{"fair", PlainPng(1).substr(0, 200)}}}, "not a whole PNG"},

@@ -77,13 +77,22 @@ TEST(LuaEvents, AHostileScriptOnlyFails) {
              "local s = '\\0' for i = 1, 16 do s = s .. s end local slow = s <= s",
              "local s = (''):rep(1 << 62)",
              "local s = ('aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa'):find('a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*b')",
-             "debug.sethook()",
+             "meter(false)",
              "pcall(function() end)",
          }) {
         EXPECT_EQ(Complaint(Script(OnThreeBanners(attack))), "event script error") << attack;
         EXPECT_EQ(Complaint(attack + ("\n" + Script())), "event script error") << attack;
     }
     EXPECT_THAT(Complaint("\x1BLuaT"), testing::HasSubstr("binary chunk"));
+}
+
+// Each turn of its loop is a few instructions that copy 40,000 values: within the count, but not within the time.
+TEST(LuaEvents, SlowInstructionsRunOutOfTime) {
+    const std::string nils = Join(std::vector<std::string>(200, "nil"), ",");
+    const std::string slow = "local function grow(n, ...) if n == 0 then return ... end return grow(n - 1, " + nils +
+                             ", ...) end local function spin(n, ...) if n > 0 then return spin(n - 1, ...) end end ";
+    EXPECT_EQ(Complaint(slow + "spin(1, grow(20)) " + Script()), "none");
+    EXPECT_EQ(Complaint(slow + "spin(10000, grow(200)) " + Script()), "event script error");
 }
 
 class ScriptCache : public testing::Test {

@@ -56,6 +56,13 @@ protected:
         return fair == ui.Paint("fair") ? kBuiltIn : fair->Read().At(0, 0).r;
     }
 
+    // The same, as the calendar's banner shows it.
+    int FairOnTheCalendar() {
+        const std::string shot = folder.Path("calendar.png");
+        device->Go("calendar").Wait(3.2).Shot(shot);
+        return DecodePng(Disk().Read(shot).value()).value().At(700, 200).r;
+    }
+
     Player& Enter() { return device->Register("阿栗", kPassword).Go("events"); }
     void Achieve(Deed deed, int times) {
         station.EditAs(kWorld, "阿栗", [=](localstation::Context& context) { Report(context, deed, times); });
@@ -92,11 +99,13 @@ TEST_F(Updates, AnEditionIsInstalledAndOutlivesTheServer) {
     EXPECT_EQ(FairInUse(), 6);
     EXPECT_TRUE(Sees(Check(), "已是最新资源。"));
     EXPECT_TRUE(Sees(Enter(), "新春灯会"));
+    EXPECT_EQ(FairOnTheCalendar(), 6);
 
     site.clear();
     EXPECT_TRUE(Sees(player.Restart().Tap("更新"), "山会新妆"));
     EXPECT_EQ(FairInUse(), 6);
     EXPECT_TRUE(Sees(player.Login("阿栗", kPassword).Go("events"), "新春灯会"));
+    EXPECT_EQ(FairOnTheCalendar(), 6);
 }
 
 TEST_F(Updates, WhatIsForgedDamagedOrOldLeavesThePackInUse) {

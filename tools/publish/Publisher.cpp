@@ -75,8 +75,9 @@ void Publish(const Draft& draft, const SigningKey& key, const std::string& site)
     const Disk disk;
     const std::filesystem::path root = std::filesystem::path(site) / kUpdateFolder;
     const std::optional<HotIndex> current = TryFromJson<HotIndex>(disk.Read(root / "latest.json").value_or(""));
-    if (current && draft.release < current->release) {
-        throw InvalidData(fmt::format("release {} is published already, and clients never go back", current->release));
+    // Clients never go back, and never fetch a release that they have.
+    if (current && draft.release <= current->release) {
+        throw InvalidData(fmt::format("release {} is published already: give a higher --release", current->release));
     }
 
     // "latest" sorts after "events" and after every digest, so nothing is announced before it is there.

@@ -37,7 +37,7 @@ using EditionFiles = std::map<std::string, std::string>;
 // Throws InvalidData, with the reason, for whatever a client would refuse.
 EditionFiles Compose(const Draft& draft, const SigningKey& key);
 
-// Adds the edition to `site`/updates-v2/, the index last. Refuses a release below the one that is there.
+// Adds the edition to `site`/updates-v2/, the index last. The release must be above the one that is there.
 void Publish(const Draft& draft, const SigningKey& key, const std::string& site);
 
 }  // namespace jichuan

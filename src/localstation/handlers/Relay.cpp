@@ -9,6 +9,7 @@
 #include "base/Table.h"
 #include "localstation/Feature.h"
 #include "localstation/Purse.h"
+#include "localstation/Ranks.h"
 #include "rules/Trial.h"
 #include "wire/Worlds.h"
 
@@ -130,11 +131,10 @@ RelayBoard Board(Context& context, int week) {
     std::vector<RelayPlayer>& rows = board.players;
     board.home = Muster(context.world, week, rows);
     board.away = Muster(context.world.Twin(), week, rows);
-    std::ranges::sort(rows, {}, [](const RelayPlayer& row) { return std::pair(-row.points, row.owner); });
-    for (int i = 0; i < std::ssize(rows); ++i) {
-        rows[i].rank = i > 0 && rows[i].points == rows[i - 1].points ? rows[i - 1].rank : i + 1;
-        if (rows[i].owner == context.id) board.rank = rows[i].rank;
-    }
+    std::ranges::sort(rows, {}, &RelayPlayer::owner);
+    RankByPoints(rows);
+    const auto mine = std::ranges::find(rows, context.id, &RelayPlayer::owner);
+    if (mine != rows.end()) board.rank = mine->rank;
     if (std::ssize(rows) > kListed) rows.resize(kListed);
     return board;
 }

@@ -10,14 +10,10 @@ namespace {
 
 // Returns the loader, which turns a script's source into its budgeted planner.
 constexpr std::string_view Bootstrap = R"lua(
-local function exhausted()
-    error("event script budget", 0)
-end
-
 local function budgeted(work, ...)
-    debug.sethook(exhausted, "", 100000)
+    meter(true)
     local ok, result = pcall(work, ...)
-    debug.sethook()
+    meter(false)
     if not ok then error("event script error", 0) end
     return result
 end

@@ -1,6 +1,7 @@
 #include "updates/events/Sandbox.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <lua.hpp>
 #include <string>
@@ -13,6 +14,18 @@ namespace {
 constexpr size_t kMostMemory = 4 * 1024 * 1024;
 // Joining or comparing strings is one instruction, however long they are.
 constexpr size_t kLongestString = 1024;
+
+constexpr int kMostInstructions = 100'000;
+constexpr int kInstructionsPerLook = 1000;
+// One instruction may also copy the whole stack or collect all garbage. An honest budget is spent in a millisecond.
+constexpr std::chrono::milliseconds kMostTime{100};
+
+// Of this thread alone, so that a busy or suspended machine fails no script.
+std::chrono::nanoseconds ProcessorTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
 
 struct Job {
     const std::function<void(lua_State*)>& work;
@@ -31,17 +44,15 @@ int RunJob(lua_State* lua) {
     return 0;
 }
 
-void OpenLibraries(lua_State* lua) {
-    luaL_requiref(lua, LUA_GNAME, luaopen_base, true);
-    luaL_requiref(lua, LUA_DBLIBNAME, luaopen_debug, true);
-}
-
 }  // namespace
 
 Sandbox::Sandbox() : state(lua_newstate(Allocate, this)) {
     if (!state) throw std::bad_alloc();
     try {
-        Run(OpenLibraries);
+        Run([](lua_State* lua) {
+            luaL_requiref(lua, LUA_GNAME, luaopen_base, true);
+            lua_register(lua, "meter", Meter);
+        });
     } catch (...) {
         lua_close(state);
         throw;
@@ -67,6 +78,26 @@ void Sandbox::PushSource(std::string_view source) {
     pushingSource = true;
     lua_pushlstring(state, source.data(), source.size());
     pushingSource = false;
+}
+
+Sandbox& Sandbox::Of(lua_State* lua) {
+    void* sandbox = nullptr;
+    lua_getallocf(lua, &sandbox);
+    return *static_cast<Sandbox*>(sandbox);
+}
+
+int Sandbox::Meter(lua_State* lua) {
+    Sandbox& self = Of(lua);
+    self.instructionsLeft = kMostInstructions;
+    self.deadline = ProcessorTime() + kMostTime;
+    lua_sethook(lua, Spend, lua_toboolean(lua, 1) ? LUA_MASKCOUNT : 0, kInstructionsPerLook);
+    return 0;
+}
+
+void Sandbox::Spend(lua_State* lua, lua_Debug*) {
+    Sandbox& self = Of(lua);
+    self.instructionsLeft -= kInstructionsPerLook;
+    if (self.instructionsLeft <= 0 || ProcessorTime() > self.deadline) luaL_error(lua, "event script budget");
 }
 
 // For a new block, `oldSize` tells what kind of object it is for.

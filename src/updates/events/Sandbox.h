@@ -1,15 +1,18 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <string_view>
 
+struct lua_Debug;
 struct lua_State;
 
 namespace jichuan {
 
-// A Lua interpreter with little memory and no libraries but `base` and `debug`. The string library above all is left
-// out: any string value would lead to it, and no instruction budget can stop a function of it once it runs.
+// A Lua interpreter with little memory and no library but `base`. The string library above all is left out: any string
+// value would lead to it, and no budget can stop a function of it once it runs. The global `meter(true)` starts a
+// fresh budget of instructions and of time, past which the running code fails; `meter(false)` lifts it.
 class Sandbox {
 public:
     Sandbox();
@@ -24,7 +27,12 @@ public:
 
 private:
     static void* Allocate(void* sandbox, void* block, std::size_t oldSize, std::size_t newSize);
+    static Sandbox& Of(lua_State* lua);
+    static int Meter(lua_State* lua);
+    static void Spend(lua_State* lua, lua_Debug*);
 
+    int instructionsLeft = 0;
+    std::chrono::nanoseconds deadline{};
     std::size_t used = 0;
     bool pushingSource = false;
     lua_State* state;

@@ -45,8 +45,8 @@ void Night::NightFight(const PartyView& v) {
     for (int move = 0; move < std::ssize(NightIcons); ++move) DrawMove(v, move);
     ui.T(v.choice < 0 ? "选定即锁招，超时自动弱守" : "已锁定" + NightMove(v.choice) + "，等待山友出招", 48, 1140, 470,
          72, 25, Green, Left);
-    ui.B(
-        "撤退", 534, 1140, 144, 72, [this] { ShowExit(true); }, Gold, 28);
+    const Action retreat = [this] { ShowExit(true); };
+    ui.B("撤退", 534, 1140, 144, 72, retreat, Gold, 28);
 }
 
 void Night::NightGauges(const LanternDuel& duel, float y) {
@@ -108,8 +108,8 @@ void Night::DrawRetreat() {
     ui.Box(42, 894, 636, 320, Pale);
     ui.T("确定要撤退吗？", 42, 912, 636, 70, 38, Red, Mid, true);
     ui.T("撤退后两人都会失利，不消耗奖励次数。\n考虑期间，出招倒计时仍会继续。", 60, 988, 600, 96, 25, Ink);
-    ui.B(
-        "继续守灯", 62, 1102, 288, 90, [this] { ShowExit(false); }, Green, 31);
+    const Action stay = [this] { ShowExit(false); };
+    ui.B("继续守灯", 62, 1102, 288, 90, stay, Green, 31);
     ui.B("确认撤退", 370, 1102, 288, 90, Sender("retreat"), Red, 31);
 }
 

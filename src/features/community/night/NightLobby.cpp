@@ -76,16 +76,16 @@ void Night::DrawSignIn() {
 
 void Night::DrawWaysIn() {
     const bool reached = Reaches(nightTier);
-    ui.B(
-        "公开组队", 42, 700, 310, 86, [this] { NightCreate("open"); }, reached ? Red : NightMuted, 32);
-    ui.B(
-        "邀请组队", 368, 700, 310, 86, [this] { NightCreate("invite"); }, reached ? Green : NightMuted, 32);
+    const Action openParty = [this] { NightCreate("open"); };
+    ui.B("公开组队", 42, 700, 310, 86, openParty, reached ? Red : NightMuted, 32);
+    const Action inviteParty = [this] { NightCreate("invite"); };
+    ui.B("邀请组队", 368, 700, 310, 86, inviteParty, reached ? Green : NightMuted, 32);
 
     const auto typed = [this](const std::string& text) { nightInvite = text; };
     InputField& code = ui.Field(nightInvite, "输入六位数字邀请码", 42, 794, 420, 62, typed, false, kInviteDigits);
     code.accepts = [](char32_t letter) { return letter >= '0' && letter <= '9'; };
-    ui.B(
-        "凭码加入", 478, 790, 200, 70, [this] { JoinByCode(); }, Green, 28);
+    const Action join = [this] { JoinByCode(); };
+    ui.B("凭码加入", 478, 790, 200, 70, join, Green, 28);
 }
 
 void Night::NightRooms(std::vector<PartyListing> rooms) {
@@ -180,8 +180,8 @@ void Night::DrawWaitingButtons(const PartyView& v) {
     } else if (v.members.size() == 2 && v.ready) {
         ui.B("出发", 348, 1112, 330, 96, Sender("start"), Red, 34);
     } else {
-        ui.B(
-            "出发", 348, 1112, 330, 96, [this] { shell.Tell("等山友入队并就绪后再出发"); }, NightMuted, 34);
+        const Action notYet = [this] { shell.Tell("等山友入队并就绪后再出发"); };
+        ui.B("出发", 348, 1112, 330, 96, notYet, NightMuted, 34);
     }
 }
 

@@ -27,8 +27,8 @@ void Night::NightPage() {
     ui.Box(-2200, -2200, 5120, 5680, {0.118f, 0.188f, 0.182f, 0.82f}, 0);
     ui.B("返回", 22, 40, 140, 72, Back(), Green, 28);
     ui.T("守灯夜行", 190, 30, 340, 92, 54, Cream, Mid, true);
-    ui.B(
-        nightHelp ? "收起说明" : "玩法说明", 532, 40, 168, 72, [this] { ShowHelp(!nightHelp); }, Green, 27);
+    const Action toggleHelp = [this] { ShowHelp(!nightHelp); };
+    ui.B(nightHelp ? "收起说明" : "玩法说明", 532, 40, 168, 72, toggleHelp, Green, 27);
 
     DrawScene(v);
     DrawStatus(v);
@@ -95,8 +95,8 @@ void Night::NightGuide() {
         "双方每天各可获奖三次，按开局日计算。\n"
         "胜利且亲自出招才有奖励。离开页面仍会计时。",
         42, 1034, 636, 86, 24, Gold);
-    ui.B(
-        "知道了", 210, 1134, 300, 80, [this] { ShowHelp(false); }, Green, 32);
+    const Action close = [this] { ShowHelp(false); };
+    ui.B("知道了", 210, 1134, 300, 80, close, Green, 32);
 }
 
 void Night::NightReconnect() {

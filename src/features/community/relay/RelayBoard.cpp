@@ -142,8 +142,8 @@ void Relay::DrawGift(const RelayView& v, const RelayGift& gift, float y) {
     ui.T(fmt::format("上周递灯满 {} 棒", gift.need), 148, y + 54, 370, 34, 22, Gold, Left);
 
     if (gift.ready) {
-        ui.B(
-            "领取", 526, y + 14, 138, 70, [this, ends = v.ends, gift] { RelayClaim(ends, gift); }, Red, 29);
+        const Action claim = [this, ends = v.ends, gift] { RelayClaim(ends, gift); };
+        ui.B("领取", 526, y + 14, 138, 70, claim, Red, 29);
     } else {
         const char* status = gift.claimed ? "已领取" : v.previous->trips < gift.need ? "未达标" : "待封榜";
         ui.T(status, 526, y + 14, 138, 70, 25, gift.claimed ? Green : Gold);

@@ -57,8 +57,8 @@ void Relay::RelayBanner(const RelayView* v, bool advanced) {
     ui.Box(57, 189, 236, 110, kPlate);
     ui.T("双山递灯", 57, 193, 236, 64, 46, Cream, Mid, true);
     ui.T(v ? WorldName(v->world) + "   ·   " + v->title : "山间   ·   清溪", 61, 256, 228, 34, 20, Yellow);
-    ui.B(
-        relayGuide ? "收起" : "玩法", 554, 186, 112, 62, [this] { ShowRules(!relayGuide); }, Dark, 26);
+    const Action toggleRules = [this] { ShowRules(!relayGuide); };
+    ui.B(relayGuide ? "收起" : "玩法", 554, 186, 112, 62, toggleRules, Dark, 26);
     if (!v) return;
 
     ui.B("刷新", 554, 252, 112, 62, Refresher(), Dark, 26);
@@ -117,8 +117,8 @@ void Relay::RelayRules() {
         ui.T(kRules[i].heading, 174, y + 4, 490, 42, 29, Ink, Left, true);
         ui.T(kRules[i].text, 174, y + 45, 494, 102, 23, Gold, Left);
     }
-    ui.B(
-        "知道了", 220, 982, 280, 74, [this] { ShowRules(false); }, Green, 31);
+    const Action close = [this] { ShowRules(false); };
+    ui.B("知道了", 220, 982, 280, 74, close, Green, 31);
     ui.T("均按北京时间。上周回礼最迟于下周一零点前领取。", 45, 1064, 630, 44, 22, Gold);
 }
 
