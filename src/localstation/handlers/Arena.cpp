@@ -304,6 +304,10 @@ ArenaView ArenaSummary(Context& context) {
             .reward = unclaimed.empty() ? std::nullopt : OwnStanding(context, unclaimed.front())};
 }
 
+int ArenaAwards(Context& context) {
+    return std::ssize(UnclaimedSeasons(context));
+}
+
 Feature ArenaFeature() {
     return {.operations = {{"arena", HandleArena, ShowArena, Outdated}},
             .fullReply = [](Context& context) { context.reply.arena = ArenaSummary(context); }};
