@@ -48,8 +48,6 @@ void ReplyDispatch::After(const std::string& action, std::string message, int ar
     if (action.starts_with("plan")) message = t.plans.PlanAfter(action, arg, std::move(message));
     if (action == "breath") t.growth.breathing.CompleteBreath();
     if (action == "break") t.growth.CompleteBreak();
-
-    // Journey: roaming
     if (action == "roamChoose" || action == "roamCancel") t.roaming.DropAnswer();
 
     if (action == "move") return session.h->fighting ? t.fight.ShowStep() : t.result.FightOver(message);

@@ -12,26 +12,19 @@ struct PageTick {
 
 // These run every frame while their page is shown and idle.
 // clang-format off
-const std::initializer_list<PageTick> kPageTicks = {
-    // Growth
-    {"store",  [](Trail& t) { t.store.basket.BasketTick(); }},
-
-    // Journey
-    {"beyond", [](Trail& t) { t.beyond.BeyondTick(); }},
-    {"trial",  [](Trail& t) { t.trial.TrialTick(); }},
-    {"journey", [](Trail& t) { t.trips.TripTick(); }},
-
-    // Community
-    {"party", [](Trail& t) { t.night.watch.NightUpdate(); }},
-    {"relay", [](Trail& t) { t.relay.RelayTick(); }},
-
-    // Calendar
+constexpr PageTick kPageTicks[] = {
+    {"store",    [](Trail& t) { t.store.basket.BasketTick(); }},
+    {"beyond",   [](Trail& t) { t.beyond.BeyondTick(); }},
+    {"trial",    [](Trail& t) { t.trial.TrialTick(); }},
+    {"journey",  [](Trail& t) { t.trips.TripTick(); }},
+    {"party",    [](Trail& t) { t.night.watch.NightUpdate(); }},
+    {"relay",    [](Trail& t) { t.relay.RelayTick(); }},
     {"calendar", [](Trail& t) { t.calendar.FairTick(); }},
-    {"parcel", [](Trail& t) { t.tray.ParcelTick(); }},
-    {"lights", [](Trail& t) { t.lights.LightsTick(); }},
-    {"mural",  [](Trail& t) { t.mural.MuralTick(); }},
-    {"kettle", [](Trail& t) { t.soupRun.KettleTick(); }},
-    {"canteen", [](Trail& t) { t.canteen.CanteenTick(); }},
+    {"parcel",   [](Trail& t) { t.tray.ParcelTick(); }},
+    {"lights",   [](Trail& t) { t.lights.LightsTick(); }},
+    {"mural",    [](Trail& t) { t.mural.MuralTick(); }},
+    {"kettle",   [](Trail& t) { t.soupRun.KettleTick(); }},
+    {"canteen",  [](Trail& t) { t.canteen.CanteenTick(); }},
 };
 // clang-format on
 

@@ -7,6 +7,7 @@
 #include "app/Trail.h"
 #include "base/Days.h"
 #include "rules/Rules.h"
+#include "ui/Choose.h"
 
 namespace jichuan {
 namespace {
@@ -96,13 +97,9 @@ void Hub::DrawSectionTab(int section) {
     } else if (std::any_of(std::begin(kDirectory[section]), std::end(kDirectory[section]), lit)) {
         ui.Box(x, 267, 11, 11, Red, 5);
     }
-    const auto choose = [this, section] {
-        hubGroup = section;
-        shell.Draw();
-    };
     Label& caption =
         ui.T(HubSections[section], x - 119, 249, 156, 79, chosen ? 36 : 31, chosen ? Red : Green, Mid, true);
-    ui.TapArea(x - 119, 250, 156, 83, choose, &caption);
+    ui.TapArea(x - 119, 250, 156, 83, Choose(shell, hubGroup, section), &caption);
 }
 
 void Hub::DrawEntries() {

@@ -7,20 +7,15 @@ namespace jichuan {
 void Trail::ChangeRoute(std::string target) {
     const std::string& leaving = session.page;
     if (leaving == "identity") station.identity.ClearIdentity();
-    dialogs.Close();
-
-    // Growth
-    growth.ResetGrowth();
-    market.ResetMarket();
-    store.CloseSheets();
-
-    // Journey
     if (leaving == "roam") roaming.DropAnswer();
-
-    // Community
     if (leaving == "social") social.DropQuestions();
     if (leaving == "helpdesk") helpDesk.ResetHelp();
     if (leaving == "inbox") mailbox.FoldLetter();
+
+    dialogs.Close();
+    growth.ResetGrowth();
+    market.ResetMarket();
+    store.CloseSheets();
     arena.DropOrder();
 
     if (target == "home" || target == "title" || !session.h) {

@@ -117,17 +117,11 @@ bool ReplyDispatch::CheckRead(const Request& request, const Reply& reply) {
 void ReplyDispatch::Holding() {
     t.routes.Clear();
     t.mentor.StandAside();
-
-    // Growth
     t.growth.ResetGrowth();
     t.store.CloseSheets();
-
-    // Community
     t.night.watch.StopNightWatch();
     t.helpDesk.HoldLetter();
     t.helpDesk.ResetHelp();
-
-    // Calendar
     t.calendar.Interrupt();
     t.lights.SetUncertain(false);
 }
@@ -137,12 +131,8 @@ void ReplyDispatch::DropDraft() {
 }
 
 void ReplyDispatch::Failed(const Request& request, const Reply* reply) {
-    // Calendar
     t.calendar.DropJump();
-
     if (const auto failed = OperationOf(request).failed) failed(t, request, reply);
-
-    // Growth
     t.growth.breathing.CancelBreath();
 }
 

@@ -17,8 +17,6 @@ struct Page {
     std::string_view key;
     Layout layout;
     void (*build)(Trail&);
-    // Prepares the page's state, while the page key is still that of the page being left. False calls the move off.
-    bool (*open)(Trail&, bool fromElsewhere) = nullptr;
 };
 
 // clang-format off
@@ -26,8 +24,7 @@ constexpr Page kPages[] = {
     // Station
     {"title",     Layout::Bare,  [](Trail& t) { t.station.title.Title(); }},
     {"login",     Layout::Bare,  [](Trail& t) { t.station.entrance.Enter(); }},
-    {"register",  Layout::Bare,  [](Trail& t) { t.station.entrance.Enter(); },
-                                 [](Trail& t, bool fresh) { if (fresh) t.station.choice.choosing = false; return true; }},
+    {"register",  Layout::Bare,  [](Trail& t) { t.station.entrance.Enter(); }},
     {"updates",   Layout::Bare,  [](Trail& t) { t.station.networkCheck.UpdatePage(); }},
     {"notice",    Layout::Bare,  [](Trail& t) { t.station.bulletin.NoticePage(); }},
     {"identity",  Layout::Bare,  [](Trail& t) { t.station.identity.IdentityPage(); }},
@@ -41,74 +38,83 @@ constexpr Page kPages[] = {
     {"pet",       Layout::Sheet, [](Trail& t) { t.activities.PetPage(); }},
     {"quest",     Layout::Sheet, [](Trail& t) { t.activities.QuestPage(); }},
 
-    // Cultivation
+    // Growth
     {"growth",    Layout::Sheet, [](Trail& t) { t.growth.GrowthPage(); }},
     {"cultivate", Layout::Sheet, [](Trail& t) { t.cultivation.Cultivation(); }},
     {"craft",     Layout::Sheet, [](Trail& t) { t.craft.CraftPage(); }},
     {"workshop",  Layout::Sheet, [](Trail& t) { t.workshop.WorkshopPage(); }},
-
-    // Shops
     {"bag",       Layout::Sheet, [](Trail& t) { t.bag.PackPage(); }},
     {"shop",      Layout::Sheet, [](Trail& t) { t.market.MarketPage(); }},
     {"store",     Layout::Sheet, [](Trail& t) { t.store.Store(); }},
-    {"plans",     Layout::Bare,  [](Trail& t) { t.plans.PlansPage(); },
-                                 [](Trail& t, bool fresh) { if (fresh) t.plans.OpenPlans(); return true; }},
-    {"wardrobe",  Layout::Sheet, [](Trail& t) { t.wardrobe.WardrobePage(); },
-                                 [](Trail& t, bool fresh) { if (fresh && !t.session.returning) t.wardrobe.OpenWardrobe(); return true; }},
+    {"plans",     Layout::Bare,  [](Trail& t) { t.plans.PlansPage(); }},
+    {"wardrobe",  Layout::Sheet, [](Trail& t) { t.wardrobe.WardrobePage(); }},
 
-    // The road
+    // Journey
     {"map",       Layout::Plain, [](Trail& t) { t.roadMap.Journey(); }},
-    {"journal",   Layout::Sheet, [](Trail& t) { t.storybook.Journal(); }},
-    {"ending",    Layout::Bare,  [](Trail& t) { t.storybook.Ending(); }},
     {"fight",     Layout::Bare,  [](Trail& t) { t.fight.Fight(); }},
     {"result",    Layout::Bare,  [](Trail& t) { t.result.Result(); }},
-    {"journey",   Layout::Bare,  [](Trail& t) { t.trips.JourneyPage(); },
-                                 [](Trail& t, bool) { t.trips.OpenJourney(); return true; }},
-    {"prepare",   Layout::Bare,  [](Trail& t) { t.hearth.HearthPage(); },
-                                 [](Trail& t, bool) { return t.hearth.OpenHearth(); }},
-
-    // Beyond the road
+    {"journal",   Layout::Sheet, [](Trail& t) { t.storybook.Journal(); }},
+    {"ending",    Layout::Bare,  [](Trail& t) { t.storybook.Ending(); }},
+    {"journey",   Layout::Bare,  [](Trail& t) { t.trips.JourneyPage(); }},
+    {"prepare",   Layout::Bare,  [](Trail& t) { t.hearth.HearthPage(); }},
     {"origin",    Layout::Bare,  [](Trail& t) { t.origin.OriginPage(); }},
-    {"beyond",    Layout::Bare,  [](Trail& t) { t.beyond.BeyondPage(); },
-                                 [](Trail& t, bool fresh) { if (fresh) t.beyond.OpenBeyond(); return true; }},
-    {"trial",     Layout::Bare,  [](Trail& t) { t.trial.TrialPage(); },
-                                 [](Trail& t, bool fresh) { if (fresh) t.trial.OpenTrial(); return true; }},
-    {"roam",      Layout::Plain, [](Trail& t) { t.roaming.RoamingPage(); },
-                                 [](Trail& t, bool fresh) { if (fresh && !t.session.returning) t.roaming.OpenRoaming(); return true; }},
+    {"beyond",    Layout::Bare,  [](Trail& t) { t.beyond.BeyondPage(); }},
+    {"trial",     Layout::Bare,  [](Trail& t) { t.trial.TrialPage(); }},
+    {"roam",      Layout::Plain, [](Trail& t) { t.roaming.RoamingPage(); }},
     {"trailbook", Layout::Sheet, [](Trail& t) { t.trailbook.TrailbookPage(); }},
 
     // Community
     {"social",    Layout::Sheet, [](Trail& t) { t.social.Social(); }},
     {"inbox",     Layout::Sheet, [](Trail& t) { t.mailbox.InboxView(); }},
-    {"helpdesk",  Layout::Bare,  [](Trail& t) { t.helpDesk.HelpPage(); },
-                                 [](Trail& t, bool) { t.helpDesk.OpenHelp(); return false; }},  // it opens itself
-
-    // Contests
-    {"party",     Layout::Bare,  [](Trail& t) { t.night.NightPage(); },
-                                 [](Trail& t, bool fresh) { if (fresh) t.night.OpenNight(); return true; }},
+    {"helpdesk",  Layout::Bare,  [](Trail& t) { t.helpDesk.HelpPage(); }},
+    {"party",     Layout::Bare,  [](Trail& t) { t.night.NightPage(); }},
     {"relay",     Layout::Sheet, [](Trail& t) { t.relay.RelayPage(); }},
     {"arena",     Layout::Sheet, [](Trail& t) { t.arena.ArenaPage(); }},
     {"league",    Layout::Sheet, [](Trail& t) { t.league.LeaguePage(); }},
 
     // Calendar
-    {"calendar",  Layout::Bare,  [](Trail& t) { t.calendar.CalendarPage(); },
-                                 [](Trail& t, bool) { t.calendar.OpenFair(); return true; }},
-    {"parcel",    Layout::Bare,  [](Trail& t) { t.tray.ParcelPage(); },
-                                 [](Trail& t, bool) { t.tray.OpenParcel(); return true; }},
+    {"calendar",  Layout::Bare,  [](Trail& t) { t.calendar.CalendarPage(); }},
+    {"parcel",    Layout::Bare,  [](Trail& t) { t.tray.ParcelPage(); }},
     {"festival",  Layout::Sheet, [](Trail& t) { t.festival.FestivalPage(); }},
-    {"lights",    Layout::Bare,  [](Trail& t) { t.lights.LightsPage(); },
-                                 [](Trail& t, bool fresh) { if (fresh) t.lights.OpenLights(); return true; }},
+    {"lights",    Layout::Bare,  [](Trail& t) { t.lights.LightsPage(); }},
     {"mural",     Layout::Sheet, [](Trail& t) { t.mural.MuralPage(); }},
-
-    // Kitchen and weekly events
     {"canteen",   Layout::Sheet, [](Trail& t) { t.canteen.CanteenPage(); }},
     {"keepers",   Layout::Sheet, [](Trail& t) { t.roster.KeeperPage(); }},
-    {"kettle",    Layout::Bare,  [](Trail& t) { t.soupRun.KettlePage(); },
-                                 [](Trail& t, bool fresh) { if (fresh) t.soupRun.OpenKettle(); return true; }},
+    {"kettle",    Layout::Bare,  [](Trail& t) { t.soupRun.KettlePage(); }},
     {"feast",     Layout::Sheet, [](Trail& t) { t.feast.FeastPage(); }},
 
     // Updates
     {"events",    Layout::Sheet, [](Trail& t) { t.events.EventsPage(); }},
+};
+// clang-format on
+
+enum class When {
+    Always,    // also when the page is already shown
+    Arriving,  // from another page
+    Afresh,    // from another page, and not on the way back
+};
+
+// Prepares a page's state, while the page key is still that of the page being left.
+struct Opener {
+    std::string_view key;
+    When when;
+    void (*open)(Trail&);
+};
+
+// clang-format off
+constexpr Opener kOpeners[] = {
+    {"register", When::Arriving, [](Trail& t) { t.station.choice.choosing = false; }},
+    {"plans",    When::Arriving, [](Trail& t) { t.plans.OpenPlans(); }},
+    {"wardrobe", When::Afresh,   [](Trail& t) { t.wardrobe.OpenWardrobe(); }},
+    {"journey",  When::Always,   [](Trail& t) { t.trips.OpenJourney(); }},
+    {"beyond",   When::Arriving, [](Trail& t) { t.beyond.OpenBeyond(); }},
+    {"trial",    When::Arriving, [](Trail& t) { t.trial.OpenTrial(); }},
+    {"roam",     When::Afresh,   [](Trail& t) { t.roaming.OpenRoaming(); }},
+    {"party",    When::Arriving, [](Trail& t) { t.night.OpenNight(); }},
+    {"calendar", When::Always,   [](Trail& t) { t.calendar.OpenFair(); }},
+    {"parcel",   When::Always,   [](Trail& t) { t.tray.OpenParcel(); }},
+    {"lights",   When::Arriving, [](Trail& t) { t.lights.OpenLights(); }},
+    {"kettle",   When::Arriving, [](Trail& t) { t.soupRun.OpenKettle(); }},
 };
 // clang-format on
 
@@ -117,7 +123,7 @@ struct Gate {
     std::string_view key;
     bool (*passes)(const Session&);
     std::string_view refusal;
-    bool onRefresh = true;  // also asked when the page is already shown
+    When when = When::Always;
 };
 
 constexpr auto kAnyVersion = [](const Session& s) { return !s.net->version.empty(); };
@@ -133,13 +139,13 @@ constexpr Gate kGates[] = {
     {"canteen",  [](const Session& s) { return s.HasCanteen(); },     "请先将驿站升级至 1.5.1 版，再来开灶"},
     {"feast",    [](const Session& s) { return s.SeasonSix(); },      "请先将驿站升级至 1.6 版"},
     {"wardrobe", [](const Session& s) { return s.SeasonSix(); },      "请先将驿站升级至 1.6 版"},
-    {"beyond",   [](const Session& s) { return s.BeyondStation(); },  "请先将驿站升级至 1.10 版", false},
-    {"plans",    [](const Session& s) { return s.NextStation(); },    "请先将驿站升级至 1.11 版", false},
-    {"trial",    [](const Session& s) { return s.NextStation(); },    "请先将驿站升级至 1.11 版", false},
+    {"beyond",   [](const Session& s) { return s.BeyondStation(); },  "请先将驿站升级至 1.10 版", When::Arriving},
+    {"plans",    [](const Session& s) { return s.NextStation(); },    "请先将驿站升级至 1.11 版", When::Arriving},
+    {"trial",    [](const Session& s) { return s.NextStation(); },    "请先将驿站升级至 1.11 版", When::Arriving},
     {"calendar", [](const Session& s) { return s.FairStation(); },    "请先将驿站更新到 1.12 版"},
     {"parcel",   [](const Session& s) { return s.FairStation(); },    "请先将驿站更新到 1.12 版"},
     {"journey",  [](const Session& s) { return s.JourneyStation(); }, "请先将驿站升级至 1.13 版"},
-    {"lights",   [](const Session& s) { return s.CanLight(); },       "请先将驿站更新到 1.15 版", false},
+    {"lights",   [](const Session& s) { return s.CanLight(); },       "请先将驿站更新到 1.15 版", When::Arriving},
     {"receipts", [](const Session& s) { return s.ReceiptStation(); }, "请先将驿站升级至 1.16 版"},
 };
 // clang-format on
@@ -148,6 +154,11 @@ template <class Row, size_t N>
 const Row* Find(const Row (&rows)[N], std::string_view key) {
     const Row* row = std::find_if(rows, rows + N, [key](const Row& candidate) { return candidate.key == key; });
     return row == rows + N ? nullptr : row;
+}
+
+bool Applies(When when, const Session& session, std::string_view target) {
+    if (when == When::Always) return true;
+    return target != session.page && (when == When::Arriving || !session.returning);
 }
 
 bool OneOf(std::string_view key, std::initializer_list<std::string_view> keys) {
@@ -236,19 +247,21 @@ void Trail::DrawOverlays() {
 
 void Trail::Go(std::string target) {
     if (!PublicPage(target) && !session.InStation()) return RequireLogin();
+    // These two open themselves.
+    if (target == "helpdesk") return helpDesk.OpenHelp();
     if (target == "mural") return mural.OpenMural();
 
-    if (session.page == "party") night.watch.StopNightWatch();
-    const bool fromElsewhere = target != session.page;
     const Gate* gate = Find(kGates, target);
-    if (gate && (fromElsewhere || gate->onRefresh) && !gate->passes(session)) return Tell(gate->refusal);
-    const Page* page = Find(kPages, target);
-    if (page && page->open && !page->open(*this, fromElsewhere)) return;
+    if (gate && Applies(gate->when, session, target) && !gate->passes(session)) return Tell(gate->refusal);
+    if (target == "prepare" && !hearth.OpenHearth()) return;
+    if (session.page == "party") night.watch.StopNightWatch();
+    const Opener* opener = Find(kOpeners, target);
+    if (opener && Applies(opener->when, session, target)) opener->open(*this);
 
     // The help desk's way to the store relies on the store view that it already has.
     const bool storeInHand = session.page == "helpdesk" && target == "store" && session.net->shop;
     festival.CloseConfirmation();
-    if (fromElsewhere) ChangeRoute(target);
+    if (target != session.page) ChangeRoute(target);
     session.nextTick = 0;
     session.page = target;
     if (target == "receipts") return station.receipts.ReadBook(0);

@@ -74,6 +74,8 @@ inline constexpr char kGameTitle[] = "霁川拾遗卷";
 //   FrameLoop.cpp      the ticks of a frame, and pausing
 //   RedDots.cpp        what lights each dot
 //   ReplyDispatch.cpp  who hears of a reply
+//   Actions.cpp        what stops, and what follows, an action of the hero
+//   CalendarLinks.cpp  what a calendar row sets on the page that it opens
 class Trail final : public Shell {
 public:
     // Shows the title page and attaches itself to the engine's frames.
