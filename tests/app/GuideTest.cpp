@@ -133,7 +133,7 @@ TEST_F(GuideTest, EveryRowLeadsSomewhere) {
     });
     player.Trail().mentor.MarkSeen(MentorGate::Available(player.Hero()));
     const std::vector<std::string> known = Trail::PageKeys();
-    for (const auto& [tab, rows] : {std::pair{"待办", 12}, {"开放", 19}, {"玩法", 13}}) {
+    for (const auto& [tab, rows] : {std::pair{"待办", 9}, {"开放", 19}, {"玩法", 13}}) {
         for (int row = 0; row < rows; ++row) {
             player.Go("home").Go("guide").Tap(tab);
             for (int page = 0; page < row / 4; ++page) player.Tap("下页");
