@@ -24,10 +24,10 @@ struct PageHooks {
         std::function<void(int rev)> askAbout;  // opens a help-desk letter about it
         std::function<bool()> canResumeLetter;
         std::function<void()> restoreLetter;
-        std::function<void()> presetOrders = [] {};  // the store is about to open, and should show its orders
+        std::function<void()> presetOrders;  // the store is about to open, and should show its orders
     } receipts;
 
-    std::function<void()> openOrigin = [] {};  // the story, returning to the title
+    std::function<void()> openOrigin;  // the story, returning to the title
 };
 
 }  // namespace jichuan
