@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "brush/Print.h"
 #include "brush/Shading.h"
 
 namespace jichuan::art {
@@ -32,24 +33,22 @@ Surface SurfaceOf(const Mask& mask) {
     return surface;
 }
 
-// Red, green, blue and alpha bytes, no longer premultiplied. A clear pixel beside a painted one takes its colour,
-// so that a scaled picture has no dark fringe.
-std::vector<uint8_t> StraightBytes(const std::vector<uint32_t>& pixels, int width) {
-    const int count = static_cast<int>(pixels.size());
-    std::vector<uint8_t> bytes;
-    bytes.reserve(4 * count);
-    for (int i = 0; i < count; ++i) {
-        uint32_t source = pixels[i];
-        for (int near : {i - 1, i + 1, i - width, i + width}) {
-            if (pixels[i] == 0 && near >= 0 && near < count) source = std::max(source, pixels[near]);
+// Inks as a PNG file lists them, no longer premultiplied.
+struct Swatches {
+    std::vector<png_color> colours;
+    std::vector<png_byte> alphas;
+
+    explicit Swatches(const std::vector<uint32_t>& inks) {
+        for (const uint32_t ink : inks) {
+            const uint32_t alpha = ink >> 24;
+            const auto straight = [=](int shift) -> png_byte {
+                return alpha ? std::min(255u, (ink >> shift & 255) * 255 / alpha) : 0;
+            };
+            colours.push_back({straight(16), straight(8), straight(0)});
+            alphas.push_back(alpha);
         }
-        const uint32_t alpha = source >> 24;
-        for (int shift : {16, 8, 0})
-            bytes.push_back(alpha ? std::min(255u, (source >> shift & 255) * 255 / alpha) : 224);
-        bytes.push_back(pixels[i] >> 24);
     }
-    return bytes;
-}
+};
 
 }  // namespace
 
@@ -135,7 +134,8 @@ Rect Canvas::Painted() const {
 // Not compressed: paper grain hardly packs, and the game reads a picture several times faster as it stands.
 void Canvas::Save(const std::filesystem::path& file) const {
     const std::unique_ptr<FILE, decltype(&std::fclose)> out(std::fopen(file.c_str(), "wb"), std::fclose);
-    const auto bytes = StraightBytes(pixels, width);
+    const Print print = Print::Of(pixels, width);
+    const Swatches swatches(print.inks);
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     if (!out || setjmp(png_jmpbuf(png)) != 0) {
@@ -145,10 +145,12 @@ void Canvas::Save(const std::filesystem::path& file) const {
     png_init_io(png, out.get());
     png_set_compression_level(png, 0);
     png_set_filter(png, 0, PNG_FILTER_NONE);
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
+    png_set_PLTE(png, info, swatches.colours.data(), std::ssize(print.inks));
+    png_set_tRNS(png, info, swatches.alphas.data(), std::ssize(print.inks), nullptr);
     png_write_info(png, info);
-    for (size_t y = 0; y < static_cast<size_t>(height); ++y) png_write_row(png, &bytes[4 * width * y]);
+    for (size_t y = 0; y < static_cast<size_t>(height); ++y) png_write_row(png, &print.dots[width * y]);
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
 }

@@ -60,19 +60,19 @@ void AddPuppet(Catalogue& catalogue, const std::string& name, Rig (*puppet)(floa
 // A loaded brush dragged out to both sides: solid under the caption, breaking into streaks at the ends.
 void PaintButton(Canvas& canvas) {
     constexpr Colour kSeal = Hex(0xb94833);
-    constexpr int kPasses = 15;
+    constexpr int kPasses = 7;
     for (int pass = 0; pass < kPasses; ++pass) {
-        const float across = 2.f * pass / (kPasses - 1) - 1, y = 256 + 106 * across;
+        const float across = 2.f * pass / (kPasses - 1) - 1, y = 256 + 84 * across;
         for (float side : {-1.f, 1.f}) {
-            const float reach = 486 - 44 * across * across - 12 * side * across + canvas.random.Around(12);
+            const float reach = 478 - 30 * across * across - 20 * side * across + canvas.random.Around(10);
             canvas.Stroke(
-                Path::Curve({{512, y}, {512 + side * 260, y - side * 3}, {512 + side * reach, y - 6 * across}}),
-                {.colour = kSeal, .width = 30, .dry = 0.5f, .taper = Taper::Both, .wobble = 0.5f});
+                Path::Curve({{512, y}, {512 + side * 260, y - side * 3}, {512 + side * reach, y - side * 9}}),
+                {.colour = kSeal, .width = 76, .dry = 0.62f, .taper = Taper::Both, .wobble = 0.5f});
         }
     }
     canvas.Wash(
         Path::Parse(
-            "M96 150C260 138 760 136 940 146C984 190 966 310 916 362C700 374 280 376 84 366C40 320 52 200 96 150Z"),
+            "M116 152C260 138 760 134 930 142C972 190 950 310 900 360C700 374 280 378 92 370C50 320 66 200 116 152Z"),
         {.colour = kSeal, .opacity = 1, .rim = 0, .mottle = 0.3f, .stray = 3, .soft = 5, .body = true});
 }
 
@@ -81,15 +81,15 @@ void PaintButton(Canvas& canvas) {
 void AddFigures(Catalogue& catalogue) {
     AddCuts(catalogue, "Actors", kActors);
     AddCuts(catalogue, "outfits", kOutfits);
-    for (const char* path : {"wind", "stone", "fire", "water", "wood"}) AddDrawing(catalogue, path, 896, 896);
-    AddDrawing(catalogue, "items", 1536, 1536);
-    AddDrawing(catalogue, "tools", 960, 960);
-    AddDrawing(catalogue, "festival", 960, 960);
-    AddDrawing(catalogue, "glyph", 1240, 400);
+    for (const char* path : {"wind", "stone", "fire", "water", "wood"}) AddDrawing(catalogue, path, 716, 716);
+    AddDrawing(catalogue, "items", 1280, 1280);
+    AddDrawing(catalogue, "tools", 720, 720);
+    AddDrawing(catalogue, "festival", 840, 840);
+    AddDrawing(catalogue, "glyph", 744, 240);
     AddDrawing(catalogue, "keepers", 1024, 1024);
-    AddDrawing(catalogue, "lamps", 768, 768);
+    AddDrawing(catalogue, "lamps", 512, 512);
     AddDrawing(catalogue, "seals", 512, 512);
-    AddDrawing(catalogue, "lanterns", 1536, 1152);
+    AddDrawing(catalogue, "lanterns", 1280, 960);
     catalogue.AddPicture("button", 1024, 512, PaintButton);
     AddPuppet(catalogue, "Ali", AliPuppet);
     AddPuppet(catalogue, "Gu", GuPuppet);

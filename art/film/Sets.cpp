@@ -28,7 +28,7 @@ void BanquetYard(Scene& s) {
 }
 
 void KitchenWall(Scene& s) {
-    Room(s, {0, 0, 720, 1280}, 820);
+    Room(s, 820);
     MoonWindow(s, {195, 380}, 110);
     Shelf(s, {60, 600}, 270, 50);
     for (const float x : {90.f, 135.f}) Garland(s, {x, 88}, 130, x < 100 ? kVermilion : kGamboge);
@@ -63,13 +63,15 @@ void Scullery(Scene& s) {
 }
 
 void Fireside(Scene& s) {
-    Room(s, {0, 0, 720, 1280}, 820);
-    MoonWindow(s, {520, 400}, 100);
+    BrickWall(s, 820);
+    Flagstones(s, 820);
+    s.Pole({-10, 88}, {730, 88}, 26, kUmber);
     Shelf(s, {60, 560}, 330, 56);
     for (const float x : {230.f, 275.f}) Garland(s, {x, 88}, 170, x < 250 ? kVermilion : kGamboge);
     Firewood(s, {110, 860}, 160);
     Stove(s, {625, 960}, 270);
     s.Nightfall(Hex(0x7c84a8), 0.95f);
+    NightWindow(s, {430, 300, 220, 190});
 }
 
 void MountainRoad(Scene& s) {
@@ -98,7 +100,9 @@ void Roster(Scene& s) {
     s.canvas.Rotate(24, {594, 264});
     s.Solid("M490 214H800V660H490Z", kWhite, 0.9f, 2.4f);
     s.Solid("M478 200H800V644H478Z", kIndigo, 0.9f, 3);
-    s.Solid("M596 266H724V568H596Z", kStraw, 0.3f);
+    // The game lays its label here, and cuts a window in it for the chestnut: what shows through must match.
+    s.canvas.Wash(Path::Box({594, 264, 132, 306}),
+                  {.colour = Hex(0xf7e5cb), .opacity = 1, .rim = 0, .mottle = 0, .stray = 0, .body = true});
     s.Line("M504 200V644M478 260H504M478 370H504M478 480H504M478 590H504", 2.4f, 0.9f, kWhite);
     s.Solid(
         "M520 150C505 200 520 245 542 240C556 236 556 220 558 212C566 236 590 232 592 210C604 230 626 222 628 200L640 "

@@ -45,9 +45,9 @@ void Kitchen(Scene& s) {
     Rocks(s, {676, 938}, 92);
     Rocks(s, {40, 966}, 70);
     s.Aloft("bluewing", {250, 644}, 76);
-    s.Figure("gu", {140, 926}, 90);
-    s.Figure("ali", {268, 932}, 138);
-    s.Figure("dumpling", {462, 930}, -88);
+    s.Figure("gu", {138, 918}, 98);
+    s.Figure("ali", {272, 922}, 152);
+    s.Figure("dumpling", {470, 921}, -96);
     Bough(s, {-20, 70}, 250, 100, Crown::Blossom);
     Fowl(s, {650, 1050}, -30, true);
     Fowl(s, {688, 1066}, -20, true);
@@ -58,17 +58,14 @@ void Kitchen(Scene& s) {
     Lotuses(s, {600, 1226, 130, 56}, 9, 30);
 }
 
-// Lies under every page, so nothing in it may compete with text.
+// Lies under every page, so nothing in it may compete with text, nor show as scraps in the margins of a panel.
 void Home(Scene& s) {
-    FarRange(s, {380, 130, 360, 200}, 0.3f);
-    FarRange(s, {-20, 880, 760, 220}, 0.34f);
-    Mountain(s, {0, 1290}, 340, 380, 0.45f);
-    Mountain(s, {720, 1300}, 340, 280, 0.45f);
-    Ripples(s, {200, 1230, 340, 40}, 5);
-    Bamboo(s, {700, 640}, 560, 3);
-    s.canvas.Mist({560, 440, 300, 400}, 1);
-    Bough(s, {-30, 20}, 170, 105, Crown::Blossom);
-    s.canvas.Fill(kPaper, 0.66f);
+    Sky(s, kPeach, 0.16f, 420);
+    FarRange(s, {160, 250, 400, 170}, 0.16f);
+    FarRange(s, {-20, 1010, 760, 200}, 0.3f);
+    Haze(s, {0, 1130, 720, 70});
+    FarRange(s, {-20, 1170, 760, 130}, 0.5f);
+    s.canvas.Fill(kPaper, 0.55f);
 }
 
 // A terrace before the lamp tower. Rows 194 to 676 also back the tower fight; below them the page is all text.
@@ -84,14 +81,17 @@ void Stage(Scene& s) {
     Cloud(s, {560, 500}, 120);
 
     Ground(s, {{-20, 575}, {200, 562}, {520, 566}, {740, 580}}, 130);
-    Paving(s, {360, 618}, 330, 42);
+    Paving(s, {360, 660}, 440, 80);
     for (const float x : {-110.f, 540.f}) s.canvas.Mist({x, 385, 290, 110}, 0.9f);
-    Bough(s, {-20, 250}, 190, 95, Crown::Blossom);
+    Bough(s, {-20, 330}, 170, 80, Crown::Blossom);
     Bush(s, {40, 590}, 90, s.tints.leaf);
-    Rocks(s, {695, 625}, 80);
-    Rocks(s, {18, 655}, 56);
-    Haze(s, {0, 672, 720, 70}, 0.9f);
-    s.canvas.Mist({130, 640, 460, 70}, 1);
+    Rocks(s, {695, 600}, 70);
+    s.canvas.Wash(Path::Box({-40, 600, 800, 220}), {.colour = kPaper,
+                                                    .opacity = 1,
+                                                    .rim = 0,
+                                                    .mottle = 0,
+                                                    .body = true,
+                                                    .fade = Fade{{0, 700}, {0, 640}}});
     FarRange(s, {-20, 1130, 760, 170}, 0.14f);
 }
 

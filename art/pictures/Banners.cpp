@@ -5,171 +5,241 @@
 namespace jichuan::art {
 namespace {
 
-// Far hills, a belt of trees and a road, fitted to the band's height.
-void Wayside(Scene& s, float mountainX) {
-    const float horizon = s.height * 0.7f;
-    FarRange(s, {-20, horizon - 105, 760, 100});
-    Mountain(s, {mountainX, horizon + 12}, 330, horizon, 0.55f);
-    Haze(s, {0, horizon - 50, 720, 60}, 0.45f);
-    Grove(s, {0, horizon - 30, 720, 34}, s.tints.leaf, 0.45f);
-    Ground(s, {{-20, horizon}, {300, horizon + 4}, {740, horizon - 2}});
-    Road(s, {{-30, s.height - 24}, {360, s.height - 20}, {750, s.height - 26}}, 85, 90);
-}
-
+// The trail book covers the left of its three bands with a plaque, and puts a link in the top right corner.
 void FirstDays(Scene& s) {
-    Sun(s, {400, 50}, 20);
-    Wayside(s, 220);
-    Tree(s, {680, 185}, 100, Crown::Blossom, -0.15f);
-    s.Pole({440, 180}, {442, 18}, 4, kUmber);
-    LanternString(s, {442, 22}, {610, -8}, 7, 13);
-    s.Figure("ali", {550, 198}, 150);
+    Sky(s, kPeach, 0.25f, 150);
+    Sun(s, {545, 58}, 22);
+    FarRange(s, {-20, 70, 760, 110});
+    Mountain(s, {250, 200}, 420, 190, 0.55f);
+    Ground(s, {{-20, 200}, {380, 186}, {560, 160}, {740, 112}});
+    Steps(s, {668, 132}, {590, 216}, 110, 7);
+    Tree(s, {440, 185}, 120, Crown::Blossom, -0.1f);
+    LampPost(s, {690, 200}, 84);
+    Flowers(s, {400, 196, 120, 14}, 5, kPeach);
+    s.Figure("ali", {535, 202}, 140);
 }
 
 void Achievements(Scene& s) {
-    Wayside(s, 400);
-    Pagoda(s, {680, 175}, 46, 3);
-    Banner(s, {455, 190}, 140, kVermilion);
-    s.Figure("festival#chest", {610, 204}, 88);
-    s.Figure("dumpling", {520, 200}, 115);
+    Sky(s, kGamboge, 0.3f, 170);
+    FarRange(s, {-20, 90, 760, 110}, 0.4f);
+    Mountain(s, {200, 230}, 340, 170, 0.5f);
+    Haze(s, {0, 170, 720, 60});
+    Ground(s, {{380, 230}, {440, 172}, {560, 162}, {670, 174}, {720, 230}});
+    Rocks(s, {470, 208}, 50);
+    Banner(s, {452, 182}, 160, kVermilion);
+    s.Figure("festival#chest", {618, 186}, 76);
+    s.Feeling("ali", "glad", {535, 184}, 132);
+    Cloud(s, {385, 198}, 130);
+    Cloud(s, {710, 196}, 110);
 }
 
 void Homecoming(Scene& s) {
-    Sky(s, kPersimmon, 0.3f, 200);
-    Wayside(s, 260);
-    House(s, {640, 170}, -130, {.roofing = Roofing::Thatch, .lanterns = true, .lit = true});
-    s.Figure("ali", {485, 200}, 125);
-    s.Feeling("gu", "glad", {610, 202}, -84);
+    Sky(s, kPersimmon, 0.35f, 200);
+    FarRange(s, {-20, 50, 520, 110}, 0.36f);
+    Geese(s, {450, 44}, 5, 6);
+    Hill(s, {180, 190}, 520, 90);
+    Ground(s, {{-20, 168}, {360, 160}, {740, 156}});
+    House(s, {625, 182}, -105, {.roofing = Roofing::Thatch, .lanterns = true, .lit = true});
+    Smoke(s, {585, 104}, 80);
+    Fence(s, {250, 184}, {470, 178}, 34);
+    s.Figure("ali", {480, 204}, 125);
+    s.Feeling("gu", "glad", {590, 206}, -80);
+    Reeds(s, {706, 222}, 70, 6);
+    Drift(s, {400, 40, 200, 110}, 9, kPersimmon);
 }
 
+// Seen from the air, over the roofs of the town.
 void MailDelivered(Scene& s) {
-    Wayside(s, 130);
-    House(s, {560, 190}, 150, {.lanterns = true});
-    Tree(s, {700, 200}, 180, Crown::Blossom, -0.15f);
-
-    s.Aloft("bluewing", {285, 140}, 140, 12);
-    s.Figure("dumpling", {425, 226}, -125);
-    Parcel(s, {520, 226}, 44, kIndigo);
+    Sky(s, kJade, 0.3f, 200);
+    Sun(s, {150, 62}, 24);
+    FarRange(s, {-20, 90, 560, 120}, 0.36f);
+    Grove(s, {0, 185, 520, 60}, s.tints.leaf, 0.55f);
+    Pagoda(s, {58, 250}, 56, 5);
+    House(s, {190, 272}, 100);
+    House(s, {345, 288}, -112, {.roofing = Roofing::Thatch});
+    Tree(s, {470, 290}, 170, Crown::Blossom, -0.1f);
+    House(s, {630, 345}, -235, {.upstairs = true, .lanterns = true});
+    Cloud(s, {210, 140}, 100);
+    Gust(s, {250, 92}, 130);
+    s.Aloft("bluewing", {365, 150}, 170, 6);
+    s.Figure("dumpling", {590, 228}, -112);
 }
 
 void MailDelayed(Scene& s) {
     Sky(s, kSlate, 0.4f, 200);
-    Wayside(s, 560);
-    Willow(s, {90, 205}, 200);
-    Pavilion(s, {360, 212}, 195);
-    LampPost(s, {520, 212}, 120);
+    FarRange(s, {-20, 40, 760, 110}, 0.45f);
+    Water(s, {0, 140, 720, 110}, 0.6f);
+    Boat(s, {150, 172}, 110, true);
+    Shore(s, {{330, 200}, {480, 176}, {760, 170}, {760, 236}, {440, 228}});
+    Willow(s, {670, 200}, 210, -0.15f);
+    LampPost(s, {545, 205}, 130);
+    Lotuses(s, {0, 196, 310, 44}, 15, 30);
     s.Nightfall(Hex(0xa4b8c4), 0.6f);
-    Rain(s, 170);
-    s.Figure("bluewing", {350, 206}, 110);
-    Parcel(s, {440, 226}, 40, kVermilion);
+    Rain(s, 190);
+    Umbrella(s, {432, 96}, 170, -14, kVermilion);
+    s.Figure("bluewing", {425, 214}, -125);
+    Parcel(s, {505, 216}, 40, kIndigo);
 }
 
+// Looking up the street to the gate.
 void CalendarFair(Scene& s) {
-    Wayside(s, 190);
-    Gate(s, {360, 168}, 112);
-    Stall(s, {85, 178}, 118, kVermilion, kGamboge);
-    Stall(s, {630, 178}, -118, kIndigo, kPersimmon);
-    LanternString(s, {-10, 14}, {295, 60}, 6, 17);
-    LanternString(s, {425, 60}, {730, 14}, 6, 17);
-    s.Feeling("ali", "glad", {240, 194}, 120);
-    s.Figure("gu", {490, 194}, -84);
+    Sky(s, kGamboge, 0.25f, 140);
+    FarRange(s, {180, 40, 360, 90}, 0.36f);
+    Grove(s, {100, 96, 520, 44}, kPersimmon, 0.6f);
+    Ground(s, {{-20, 138}, {360, 134}, {740, 138}});
+    Road(s, {{360, 136}, {360, 170}, {360, 240}}, 90, 900);
+    Gate(s, {360, 146}, 104);
+    Stall(s, {225, 156}, 84, kVermilion, kGamboge);
+    Stall(s, {500, 156}, -84, kIndigo, kPersimmon);
+    House(s, {60, 184}, 145, {.front = Front::Cloth, .upstairs = true, .lanterns = true});
+    House(s, {665, 184}, -145, {.front = Front::Shop, .upstairs = true, .lanterns = true});
+    LanternString(s, {160, 8}, {362, -4}, 5, 17);
+    LanternString(s, {358, -4}, {565, 8}, 5, 17);
+    s.Feeling("ali", "glad", {290, 196}, 108);
+    s.Figure("gu", {440, 196}, -74);
+    Drum(s, {185, 198}, 40);
 }
 
+// From the edge of the table, with two imps peeping over it.
 void GiftTray(Scene& s) {
-    Room(s, {0, 0, 720, s.height}, 140);
-    MoonWindow(s, {135, 84}, 44);
-    Jar(s, {60, 186}, 44, kIndigo);
-    Lantern(s, {540, 54}, 28);
-    for (const float x : {255.f, 505.f}) s.Pole({x, 178}, {x, 198}, 16, kUmber);
-    s.Solid("M205 160Q380 132 555 160L542 180Q380 198 218 180Z", Hex(0x8f3428), 0.9f, 1.8f);
-    s.Solid(Path::Ellipse({380, 160}, 175, 19), kVermilion, 0.85f, 1.8f);
-    s.Line("M222 175Q380 194 538 175", 2, 0.9f, kGamboge);
-    Parcel(s, {285, 168}, 70, kJade);
-    s.Figure("festival#chest", {385, 176}, 120);
-    Basket(s, {480, 168}, 64, kPersimmon);
-    s.Figure("dumpling", {620, 192}, -125);
-    Lantern(s, {225, 50}, 28);
+    FoldingScreen(s, {-10, -10, 740, 170}, 8);
+    s.Feeling("gu", "glad", {160, 168}, 132);
+    s.Figure("dumpling", {580, 172}, -160);
+    for (const float x : {52.f, 690.f}) Lantern(s, {x, 50}, 50);
+    Boards(s, 146, kUmber);
+    s.Solid("M205 166Q365 138 525 166L514 184Q365 204 216 184Z", Hex(0x8f3428), 0.9f, 1.8f);
+    s.Solid(Path::Ellipse({365, 166}, 160, 19), kVermilion, 0.85f, 1.8f);
+    s.Line("M220 180Q365 199 510 180", 2, 0.9f, kGamboge);
+    Parcel(s, {272, 172}, 72, kJade);
+    s.Figure("festival#chest", {368, 184}, 124);
+    Basket(s, {462, 175}, 68, kPersimmon);
+    s.Aloft("items#coins", {590, 196}, 46);
+    s.Aloft("props#chestnut", {130, 192}, 36);
 }
 
+// Over the bridge at sunrise.
 void SettingOut(Scene& s) {
-    Sky(s, kPeach, 0.3f, 140);
-    Sun(s, {430, 52}, 22);
-    Wayside(s, 590);
-    Willow(s, {50, 168}, 165);
-    s.Figure("dumpling", {170, 190}, 92);
-    s.Figure("gu", {270, 192}, 88);
-    s.Figure("ali", {395, 194}, 130);
-    s.Aloft("bluewing", {510, 105}, 78, -10);
+    Sky(s, kPeach, 0.35f, 150);
+    Sun(s, {560, 62}, 26);
+    FarRange(s, {-20, 60, 760, 100}, 0.34f);
+    Mountain(s, {690, 170}, 260, 140, 0.6f);
+    Water(s, {0, 152, 720, 60}, 0.5f);
+    Sail(s, {590, 168}, 28);
+    Ground(s, {{-20, 160}, {110, 172}, {230, 215}});
+    Ground(s, {{470, 215}, {590, 190}, {740, 184}});
+    Willow(s, {40, 185}, 200, 0.15f);
+    s.Figure("dumpling", {180, 172}, 84);
+    s.Figure("gu", {262, 134}, 78);
+    s.Figure("ali", {368, 116}, 118);
+    ArchBridge(s, {350, 214}, 380);
+    s.Aloft("bluewing", {480, 84}, 70, -10);
+    Reeds(s, {680, 215}, 80, 8);
 }
 
+// By boat, towards a lit window.
 void ComingHome(Scene& s) {
-    Wayside(s, 560);
-    House(s, {110, 166}, 145, {.roofing = Roofing::Thatch, .front = Front::Kitchen, .lanterns = true, .lit = true});
-    Tree(s, {690, 175}, 165, Crown::Maple, -0.15f);
-    s.Nightfall(kMidnight, 0.7f);
-    Moon(s, {330, 44}, 17);
-    s.Feeling("ali", "glad", {345, 194}, -130);
-    s.Figure("gu", {470, 192}, -88);
-    Basket(s, {555, 192}, 50, kPersimmon);
+    FarRange(s, {220, 40, 520, 90}, 0.45f);
+    Mountain(s, {90, 140}, 340, 130, 0.6f);
+    Water(s, {0, 124, 720, 90}, 0.55f);
+    Shore(s, {{-40, 128}, {150, 126}, {240, 152}, {160, 178}, {-40, 190}});
+    House(s, {100, 156}, 116, {.roofing = Roofing::Thatch, .lanterns = true, .lit = true});
+    Jetty(s, {190, 172}, {270, 172});
+    LampPost(s, {268, 166}, 92);
+    s.Light({450, 140}, 130);
+    s.Nightfall(kMidnight, 0.8f);
+    Moon(s, {630, 44}, 19);
+    for (const float x : {292.f, 640.f}) Glimmer(s, {x, 150}, 30, 46);
+    s.Feeling("ali", "glad", {412, 176}, -112);
+    s.Figure("gu", {590, 174}, -72);
+    Boat(s, {495, 184}, 290);
+    Reeds(s, {706, 215}, 90, 7);
 }
 
+// The night before, by the light of the stove.
 void Preparing(Scene& s) {
-    Room(s, {0, 0, 720, s.height}, 146);
-    Shelf(s, {395, 78}, 190, 28);
-    for (const float x : {205.f, 228.f, 630.f}) Garland(s, {x, 28}, 62, x == 228 ? kGamboge : kVermilion);
-    Stove(s, {115, 182}, 115);
-    s.Figure("ali", {280, 192}, -145);
-    s.Figure("items#bag", {420, 196}, 88);
-    s.Figure("dumpling", {545, 192}, -112);
-    Jar(s, {660, 186}, 54);
+    BrickWall(s, 150);
+    Flagstones(s, 150);
+    Shelf(s, {190, 56}, 130, 26);
+    for (const float x : {20.f, 44.f}) Garland(s, {x, -6}, 66, x < 30 ? kVermilion : kGamboge);
+    s.Pole({560, 24}, {730, 24}, 6, kUmber);
+    s.Aloft("tools#cape", {610, 124}, 104);
+    s.Aloft("tools#sandals", {686, 84}, 52);
+    Firewood(s, {205, 170}, 62);
+    Stove(s, {100, 204}, 160);
+    Rug(s, {410, 182}, 330, kIndigo);
+    s.Light({330, 140}, 190);
+    s.Nightfall(Hex(0x8c8cb0), 0.9f);
+    NightWindow(s, {385, 20, 116, 72});
+    s.Figure("ali", {305, 190}, 145);
+    s.Figure("items#bag", {420, 194}, 76);
+    s.Figure("dumpling", {520, 192}, -108);
 }
 
+// Out of the garden gate.
 void Ready(Scene& s) {
-    Wayside(s, 600);
-    House(s, {70, 168}, 150, {.lanterns = true});
-    Parcel(s, {215, 190}, 44, kIndigo);
-    s.Feeling("gu", "glad", {290, 192}, 90);
-    s.Figure("ali", {420, 194}, 145);
-    Banner(s, {540, 185}, 140, kVermilion);
-    Rocks(s, {680, 200}, 60);
+    Sky(s, kJade, 0.25f, 100);
+    Bamboo(s, {70, 120}, 190, 5, 0.7f);
+    Ground(s, {{-20, 168}, {360, 166}, {740, 168}});
+    GardenWall(s, {-20, 172}, {740, 172}, 142);
+    MoonGate(s, {440, 172}, 136, [&] {
+        Sun(s, {470, 82}, 13);
+        Mountain(s, {415, 160}, 190, 92, 0.6f);
+        Ground(s, {{360, 146}, {440, 142}, {520, 148}});
+        Road(s, {{456, 143}, {436, 158}, {440, 180}}, 10, 90);
+    });
+    Road(s, {{440, 174}, {430, 190}, {400, 230}}, 90, 420);
+    Tree(s, {670, 190}, 180, Crown::Blossom, -0.2f);
+    Rocks(s, {590, 190}, 54);
+    Bush(s, {40, 192}, 110, s.tints.leaf);
+    s.Feeling("gu", "glad", {165, 196}, 90);
+    s.Figure("items#bag", {240, 198}, 50);
+    s.Figure("ali", {330, 198}, 140);
 }
 
+// Across the desk of the post station's clerk.
 void WritingALetter(Scene& s) {
-    Room(s, {0, 0, 720, s.height}, 168);
-    MoonWindow(s, {560, 94}, 56);
-    Shelf(s, {55, 92}, 140, 28);
-    s.Figure("dumpling", {265, 218}, 160);
-    Table(s, {430, 226}, 190, false);
+    PaperWall(s, 200);
+    Drawers(s, {-10, 30, 170, 150}, 4, 5);
+    MoonWindow(s, {540, 84}, 66);
+    s.Figure("dumpling", {290, 196}, 200);
+    Boards(s, 172, kOchre);
     {
         const Canvas::Scope flat(s.canvas);
-        s.canvas.Translate(410, 154);
-        s.canvas.Scale(1, 0.3f);
-        Leaflet(s, {}, 66, -14);
+        s.canvas.Translate(300, 202);
+        s.canvas.Scale(1, 0.28f);
+        Leaflet(s, {}, 130, -6);
     }
-    s.Aloft("festival#letter", {480, 162}, 62);
-    Leaflet(s, {400, 76}, 44, -4);
-    Lantern(s, {660, 54}, 30);
-    Parcel(s, {110, 216}, 56, kIndigo);
+    WritingSet(s, {455, 208}, 100);
+    s.Aloft("festival#letter", {140, 222}, 76, -8);
+    PlumVase(s, {655, 214}, 50);
 }
 
+// Beside a brook in the bamboo.
 void ReadingALetter(Scene& s) {
-    Wayside(s, 170);
-    Bamboo(s, {680, 215}, 240, 4);
-    Rocks(s, {530, 212}, 90);
-    s.Figure("bluewing", {525, 156}, -100);
-    Leaflet(s, {362, 152}, 66, 12);
-    s.Figure("ali", {285, 220}, 190, {.without = {"lamp"}});
+    Sky(s, kJade, 0.2f, 200);
+    for (const float x : {60.f, 190.f, 470.f, 600.f}) Bamboo(s, {x, 180}, 250, 4, 0.3f);
+    Haze(s, {0, 110, 720, 80}, 0.7f);
+    Ground(s, {{-20, 168}, {300, 176}, {740, 164}});
+    Stream(s, {{560, 170}, {600, 196}, {500, 222}, {470, 270}}, 30, 150);
+    Bamboo(s, {40, 250}, 340, 4);
+    Bamboo(s, {690, 245}, 330, 4);
+    Rocks(s, {150, 220}, 76);
+    s.Figure("bluewing", {150, 172}, 92, {.without = {"letter"}});
+    Leaflet(s, {392, 152}, 66, 12);
+    s.Feeling("ali", "glad", {315, 222}, 190, {.without = {"lamp"}});
+    Drift(s, {100, 30, 520, 110}, 12, s.tints.leaf);
 }
 
 }  // namespace
 
 void AddBanners(Catalogue& catalogue) {
     using enum Season;
-    AddSheet(catalogue, "trailbook", {1020, 900}, {{FirstDays}, {Achievements, Summer}, {Homecoming, Autumn}});
-    AddSheet(catalogue, "courier", {1200, 800}, {{MailDelivered}, {MailDelayed, Summer}});
-    AddSheet(catalogue, "fair", {1200, 676}, {{CalendarFair, Autumn}, {GiftTray}});
-    AddSheet(catalogue, "journey", {1200, 676}, {{SettingOut}, {ComingHome, Autumn}});
-    AddSheet(catalogue, "hearth", {1200, 676}, {{Preparing}, {Ready, Summer}});
-    AddSheet(catalogue, "helpdesk", {1200, 780}, {{WritingALetter}, {ReadingALetter, Summer}});
+    AddSheet(catalogue, "trailbook", {935, 825}, {{FirstDays}, {Achievements, Summer}, {Homecoming, Autumn}});
+    AddSheet(catalogue, "courier", {1080, 720}, {{MailDelivered}, {MailDelayed, Summer}});
+    AddSheet(catalogue, "fair", {1080, 608}, {{CalendarFair, Autumn}, {GiftTray}});
+    AddSheet(catalogue, "journey", {1080, 608}, {{SettingOut}, {ComingHome, Autumn}});
+    AddSheet(catalogue, "hearth", {1080, 608}, {{Preparing}, {Ready}});
+    AddSheet(catalogue, "helpdesk", {1080, 702}, {{WritingALetter}, {ReadingALetter, Summer}});
 }
 
 }  // namespace jichuan::art

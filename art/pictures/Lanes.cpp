@@ -107,32 +107,34 @@ void PeddlerStall(Scene& s) {
 
 // Only the right half is shown, with the hero standing at x 595.
 void TailorRoom(Scene& s) {
-    Room(s, {0, 0, 960, 240}, 170);
-    MoonWindow(s, {592, 92}, 58);
-    Cloths(s, {60, 44}, {500, 44}, 104);
-    Cloths(s, {715, 44}, {950, 44}, 100);
-    Lantern(s, {668, 44}, 24);
-    Table(s, {800, 218}, 130, false);
-    Parcel(s, {772, 170}, 36, kJade);
-    Basket(s, {824, 170}, 36, kPeach);
-    Basket(s, {478, 216}, 50, kIndigo);
-    Stool(s, {900, 222}, 42);
+    PaperWall(s, 176);
+    Boards(s, 176, kOchre);
+    FoldingScreen(s, {505, 34, 184, 146}, 4);
+    Cloths(s, {60, 14}, {490, 14}, 140);
+    Cloths(s, {705, 14}, {950, 14}, 130);
+    Rug(s, {595, 208}, 200, kVermilion);
+    Table(s, {815, 228}, 140, false);
+    Parcel(s, {790, 176}, 34, kJade);
+    Basket(s, {842, 176}, 36, kPeach);
+    Bolts(s, {478, 214}, 52);
+    Stool(s, {720, 224}, 38);
 }
 
+// The page's plaque covers the left, as far as x 400.
 void GuildFeast(Scene& s) {
     FarRange(s, {300, 30, 680, 120}, 0.36f);
     Grove(s, {0, 110, 960, 48}, kPersimmon, 0.5f);
     Ground(s, {{-20, 156}, {480, 150}, {980, 158}});
-    Gate(s, {560, 170}, 120);
-    Stove(s, {70, 210}, 104);
-    LanternString(s, {-10, 14}, {490, 30}, 8, 22);
-    s.Feeling("gu", "glad", {215, 180}, 88);
-    s.Figure("dumpling", {335, 180}, -96);
-    Table(s, {275, 232}, 160);
-    s.Figure("ali", {450, 230}, -125);
-    Table(s, {680, 222}, 120);
-    Steamers(s, {585, 226}, 44);
-    Tree(s, {850, 205}, 200, Crown::Maple);
+    Gate(s, {250, 170}, 120);
+    Table(s, {110, 222}, 120);
+    Tree(s, {930, 205}, 170, Crown::Maple, 0.1f);
+    LanternString(s, {330, 4}, {770, -4}, 7, 22);
+    Stove(s, {790, 228}, 92);
+    s.Feeling("gu", "glad", {555, 182}, 88);
+    s.Figure("dumpling", {670, 182}, -96);
+    Table(s, {610, 234}, 160);
+    s.Feeling("ali", "glad", {455, 230}, 125);
+    Steamers(s, {340, 228}, 44);
 }
 
 }  // namespace
@@ -141,7 +143,7 @@ void AddLanes(Catalogue& catalogue) {
     using enum Season;
     AddSheet(catalogue, "lights", {1800, 1200, 2},
              {{StoveLane, Spring}, {BridgeMarket, Summer}, {BambooSlope, Summer}, {SummitTemple, Spring}});
-    AddSheet(catalogue, "places", {1680, 1680, 1, 960},
+    AddSheet(catalogue, "places", {1600, 1600, 1, 960},
              {{PostStations, Spring}, {PeddlerStall, Autumn}, {TailorRoom, Spring}, {GuildFeast, Autumn}});
 }
 

@@ -63,24 +63,26 @@ void LampAtTheFerry(Scene& s) {
     Reeds(s, {670, 720}, 150, 9);
 }
 
-// The canteen page lets steam rise from the pot on this stove.
+// The canteen page lets steam rise from the pot on this stove, and at its narrowest shows only y 205 to 515.
 void WarmStall(Scene& s) {
     Sky(s, kGamboge, 0.35f, 520);
     FarRange(s, {-20, 140, 760, 190}, 0.4f);
     Grove(s, {0, 320, 720, 70}, s.tints.leaf, 0.55f);
     Ground(s, {{-20, 390}, {360, 382}, {740, 392}});
     Road(s, {{-30, 570}, {360, 580}, {750, 566}}, 260, 260);
-    Tree(s, {665, 440}, 320, Crown::Blossom, -0.15f);
-    House(s, {215, 430}, 300, {.roofing = Roofing::Thatch, .front = Front::Shop, .lanterns = true, .lit = true});
-    Banner(s, {440, 440}, 240, kVermilion);
-    Stove(s, {535, 530}, 135);
-    Firewood(s, {640, 534}, 64);
+    Tree(s, {665, 430}, 320, Crown::Blossom, -0.15f);
+    House(s, {205, 416}, 280, {.roofing = Roofing::Thatch, .front = Front::Shop, .lanterns = true, .lit = true});
+    Banner(s, {440, 420}, 210, kVermilion);
+    Stove(s, {535, 502}, 120);
+    Firewood(s, {632, 504}, 60);
     s.Nightfall(kDusk, 0.4f);
-    s.Figure("gu", {95, 492}, 110);
-    s.Figure("dumpling", {235, 490}, -120);
-    Table(s, {165, 535}, 175);
-    s.Feeling("ali", "glad", {385, 528}, 170);
-    s.Aloft("bluewing", {330, 196}, 86);
+    s.Figure("gu", {95, 462}, 104);
+    s.Figure("dumpling", {232, 460}, -114);
+    Table(s, {165, 506}, 165);
+    s.Feeling("ali", "glad", {385, 502}, 160);
+    s.Aloft("bluewing", {320, 198}, 86);
+    Rocks(s, {60, 640}, 90);
+    Flowers(s, {380, 640, 340, 60}, 10, kPeach);
 }
 
 void SmallStove(Scene& s) {
@@ -112,7 +114,7 @@ void PaintEnding(Canvas& canvas) {
 void AddStories(Catalogue& catalogue) {
     AddSheet(catalogue, "cookbook", {1600, 1600, 2},
              {{AfterTheBanquet, Season::Autumn}, {DownTheMountain}, {LampAtTheFerry}, {WarmStall}});
-    catalogue.AddPicture("scenes", 2400, 2400, PaintEnding);
+    catalogue.AddPicture("scenes", 2048, 2048, PaintEnding);
 }
 
 }  // namespace jichuan::art

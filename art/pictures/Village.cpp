@@ -7,7 +7,7 @@ namespace jichuan::art {
 namespace {
 
 constexpr Rect kWhole = {0, 0, 2160, 720};
-constexpr Rect kRidge = {-30, 24, 2220, 400};  // wider than the village, since it slides
+constexpr Rect kRidge = {-30, 80, 2220, 300};  // wider than the village, since it slides
 constexpr Point kHub = {2062, 452};
 constexpr float kWheelRadius = 74;
 constexpr float kPixelsPerUnit = 1.25f;
@@ -17,33 +17,36 @@ void Heavens(Scene& s) {
     for (const float x : {100.f, 900.f, 1650.f}) s.canvas.Mist({x - 300, 30, 1000, 260}, 0.11f, kPeach);
 }
 
+// The street tabs lie over the sky down to y 100.
 void Ridge(Scene& s) {
-    FarRange(s, {-30, 70, 2220, 200}, 0.3f);
-    for (const Point summit : {Point{300, 85}, {680, 60}, {960, 95}, {1440, 65}, {1700, 100}})
-        Mountain(s, {summit.x, 330}, 340, 330 - summit.y, 0.42f);
-    Geese(s, {520, 112}, 5, 6);
+    FarRange(s, {-30, 108, 2220, 170}, 0.26f);
+    for (const Point summit : {Point{270, 130}, {660, 112}, {1130, 116}, {1450, 125}, {1700, 135}})
+        Mountain(s, {summit.x, 320}, 320, 320 - summit.y, 0.3f);
+    Geese(s, {540, 128}, 5, 6);
 }
 
 // The upper signs hang on small buildings that look down from their cliffs.
 void Heights(Scene& s) {
     for (const Point top : {Point{126, 156}, {405, 176}, {850, 146}, {1316, 162}, {1570, 166}, {1812, 180}}) {
-        Bluff(s, top, 116, 340 - top.y, 0.72f);
-        Grove(s, {top.x - 62, top.y - 40, 124, 38}, s.tints.leaf, 0.6f);
+        Bluff(s, top, 84, 310 - top.y, 0.55f);
+        Grove(s, {top.x - 46, top.y - 26, 92, 26}, s.tints.leaf, 0.4f);
     }
     House(s, {122, 154}, 62, {.front = Front::Cloth});
     Gate(s, {405, 178}, 66);
     Pavilion(s, {850, 144}, 46);
-    Pagoda(s, {1316, 160}, 36, 3);
+    Pagoda(s, {1316, 162}, 33, 3);
     House(s, {1564, 164}, 60, {.roofing = Roofing::Thatch, .front = Front::Kitchen});
     House(s, {1818, 178}, -64, {.front = Front::Shop});
-    Mountain(s, {2075, 400}, 400, 330, 0.9f);
-    Waterfall(s, {2095, 175}, 12, 165);
-    Haze(s, {0, 235, 2000, 80}, 0.7f);
+    Mountain(s, {2075, 400}, 400, 280, 0.85f);
+    Waterfall(s, {2095, 200}, 12, 140);
+    Haze(s, {0, 215, 1900, 90}, 0.85f);
 }
 
 void Valley(Scene& s) {
-    Grove(s, {0, 232, 2030, 82}, s.tints.leaf, 0.55f);
+    Grove(s, {0, 262, 2030, 52}, s.tints.leaf, 0.3f);
     Ground(s, {{-20, 268}, {260, 290}, {640, 312}, {1080, 318}, {1500, 300}, {1900, 296}, {2180, 330}});
+    // Bare paper between the houses, so that the signs and figures have room.
+    for (float x = -100; x < kWhole.width; x += 260) s.canvas.Mist({x, s.Any(400, 470), 520, 170}, 0.6f);
     Road(s, {{300, 300}, {292, 380}, {350, 480}, {330, 610}}, 40, 130);
     Road(s, {{1060, 450}, {1050, 510}, {1060, 570}}, 90, 170);
     Road(s, {{1810, 310}, {1770, 400}, {1800, 490}, {1770, 590}}, 36, 100);
@@ -51,20 +54,21 @@ void Valley(Scene& s) {
     Road(s, {{770, 600}, {1060, 592}, {1400, 622}, {1760, 618}, {1990, 650}}, 200, 170);
     Stream(s, {{690, 318}, {650, 380}, {720, 460}, {690, 570}, {720, 750}}, 24, 120);
     Stream(s, {{2110, 335}, {2125, 430}, {2070, 530}, {2110, 630}, {2080, 750}}, 40, 190);
-    for (const Point source : {Point{678, 324}, {708, 322}, {2082, 342}, {2138, 342}}) Rocks(s, source, 32);
+    for (const Point source : {Point{2082, 342}, {2138, 342}}) Rocks(s, source, 32);
+    Haze(s, {0, 280, 1900, 66}, 0.8f);
+    s.canvas.Mist({590, 280, 200, 90}, 1);
 }
 
 void Market(Scene& s) {
-    Tree(s, {262, 290}, 120);
+    LanternString(s, {226, 214}, {388, 262}, 5, 12);
     Stall(s, {70, 278}, 84, kIndigo, kGamboge);
     Stall(s, {185, 284}, 88, kVermilion, kPersimmon);
     Tree(s, {598, 345}, 165, Crown::Blossom, 0.1f);
-    House(s, {452, 352}, 150, {.front = Front::Shop, .lanterns = true});
+    House(s, {452, 352}, 150, {.front = Front::Jade, .lanterns = true});
     House(s, {128, 410}, -125, {.roofing = Roofing::Thatch, .front = Front::Kitchen});
     Banner(s, {338, 400}, 120, kVermilion);
     LanternString(s, {196, 352}, {340, 290}, 4, 15);
     House(s, {112, 540}, 145, {.lanterns = true});
-    Tree(s, {590, 490}, 135);
     Stall(s, {430, 510}, 92, kJade, kVermilion);
     Pavilion(s, {548, 548}, 112);
     LampPost(s, {248, 560}, 130);
@@ -80,27 +84,22 @@ void Market(Scene& s) {
 }
 
 void Lodge(Scene& s) {
-    Bamboo(s, {1215, 350}, 215, 6, 0.85f);
-    Pine(s, {762, 372}, 190, 0.08f);
-    Bamboo(s, {925, 380}, 190, 4, 0.85f);
-    GardenWall(s, {868, 424}, {945, 432}, 44);
-
+    Pine(s, {748, 372}, 150, -0.08f);
+    Bamboo(s, {925, 400}, 150, 3, 0.6f);
     House(s, {838, 352}, 104, {.roofing = Roofing::Thatch});
-    Tree(s, {1200, 400}, 190, Crown::Blossom, 0.1f);
     House(s, {1052, 440}, 215, {.upstairs = true, .lanterns = true, .lit = true});
     Vine(s, {{944, 440}, {938, 380}, {950, 342}, {1000, 340}});
     House(s, {1305, 358}, 135, {.roofing = Roofing::Thatch, .front = Front::Kitchen, .lanterns = true});
     Smoke(s, {1360, 256}, 60);
     Jar(s, {1140, 462}, 26, kIndigo);
     Jar(s, {1164, 466}, 20);
-    Willow(s, {762, 545}, 190, -0.1f);
+    Willow(s, {772, 540}, 160, -0.15f);
     LampPost(s, {822, 470}, 92);
-    House(s, {850, 546}, 76, {.roofing = Roofing::Thatch});
+    House(s, {846, 548}, 88, {.roofing = Roofing::Thatch});
     Fowl(s, {890, 590}, 24);
     Fowl(s, {918, 600}, -17);
-    Fence(s, {1290, 452}, {1440, 462}, 28);
     Well(s, {1240, 486}, 46);
-    Tree(s, {1432, 530}, 170, Crown::Blossom, 0.05f);
+    Tree(s, {1425, 540}, 200, Crown::Blossom, -0.05f);
     Table(s, {1300, 545}, 84);
     Stool(s, {1236, 548}, 28);
     Stool(s, {1366, 552}, 28);
@@ -112,7 +111,7 @@ void Lodge(Scene& s) {
 }
 
 void MillYard(Scene& s) {
-    House(s, {1570, 318}, 128, {.front = Front::Shop});
+    House(s, {1570, 318}, 128, {.front = Front::Physic});
     Smoke(s, {1640, 225}, 90);
     Gate(s, {1812, 316}, 84);
     Tree(s, {1712, 370}, 140);
@@ -138,9 +137,8 @@ void Streets(Scene& s) {
     Lodge(s);
 }
 
-Rig::Part Layer(std::string image, std::string bone, Rect area, void (*compose)(Scene&)) {
-    Canvas canvas(std::lround(area.width * kPixelsPerUnit), std::lround(area.height * kPixelsPerUnit),
-                  Fingerprint(image));
+Rig::Part Layer(std::string image, std::string bone, Rect area, void (*compose)(Scene&), float detail = kPixelsPerUnit) {
+    Canvas canvas(std::lround(area.width * detail), std::lround(area.height * detail), Fingerprint(image));
     {
         Scene scene(canvas, canvas.Bounds(), area.width, Season::Spring);
         canvas.Translate(-area.x, -area.y);
@@ -154,8 +152,8 @@ Rig VillageRig() {
     constexpr float kLoop = 14;
     Rig rig{.size = {kWhole.width, kWhole.height}};
     rig.bones = {{"root", "", {1080, 720}}, {"wheel", "root", kHub}, {"cloud", "root", {1080, 200}}};
-    rig.parts.push_back(Layer("sky", "root", kWhole, Heavens));
-    rig.parts.push_back(Layer("ridge", "root", kRidge, Ridge));
+    rig.parts.push_back(Layer("sky", "root", kWhole, Heavens, 0.5f));
+    rig.parts.push_back(Layer("ridge", "root", kRidge, Ridge, 0.8f));
     rig.parts.push_back(Layer("streets", "root", kWhole, Streets));
     rig.parts.push_back(Layer("wheel", "wheel", Rect{kHub.x, kHub.y, 0, 0}.Grown(kWheelRadius + 6),
                               [](Scene& s) { MillWheel(s, kHub, kWheelRadius); }));

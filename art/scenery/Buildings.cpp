@@ -1,6 +1,7 @@
 #include "scenery/Buildings.h"
 
 #include "scenery/Plants.h"
+#include "scenery/Rooms.h"
 #include "scenery/Things.h"
 
 // Every building is drawn about 100 units wide around its own foot, and scaled into place.
@@ -131,6 +132,11 @@ void OpenFront(Scene& s, const HouseStyle& style) {
     if (style.lit) s.Light({0, -16}, 58);
     if (style.front == Front::Cloth) {
         Cloths(s, {-44, -34}, {44, -34}, 24);
+    } else if (style.front == Front::Jade) {
+        for (int i = 0; i < 5; ++i) Pendant(s, {-36 + i * 18.f, -27.f + i % 2 * 4}, 11);
+    } else if (style.front == Front::Physic) {
+        Drawers(s, {-44, -37, 60, 24}, 6, 3);
+        s.Aloft("items#gourd", {32, -17}, 19);
     } else if (style.front != Front::Open) {
         Shelf(s, {-44, -22}, style.front == Front::Shop ? 88 : 40, 8);
     }
@@ -188,7 +194,7 @@ void House(Scene& s, Point foot, float width, const HouseStyle& style) {
         Railing(s, 50, -3, kVermilion);
     }
     const bool tiled = style.roofing == Roofing::Tile;
-    s.Solid("M62-78Q70-60 83-53L77-49Q66-56 59-72Z", tiled ? kSlate : kOchre, 0.85f, 1.1f);
+    s.Solid("M61-77Q68-62 78-53L75-49Q65-57 59-70Z", tiled ? kSlate : kOchre, 0.85f, 1.1f);
     if (tiled)
         TileRoof(s, {{-43, -75}, {63, -75}, {-65, -39}, {55, -39}});
     else
@@ -279,9 +285,17 @@ void GardenWall(Scene& s, Point from, Point to, float height) {
     const Point up = {0, -height};
     s.Solid(Path::Line({from, from + up, to + up, to}, true), kPlaster, 0.6f, 1.1f);
     Masonry(s, Path::Line({from, from + up * 0.22f, to + up * 0.22f, to}, true), height * 0.12f);
-    s.Solid(Path::Ellipse(Lerp(from, to, 0.5f) + up * 0.55f, height * 0.2f, height * 0.2f), kPine, 0.5f, 1.2f);
     TileRoof(
         s, {from + up * 1.16f, to + up * 1.16f, from + up * 0.92f - Point{4, 0}, to + up * 0.92f + Point{4, 0}, 1.5f});
+}
+
+void MoonGate(Scene& s, Point foot, float width, const std::function<void()>& view) {
+    const float radius = width / 2;
+    const Point centre = foot - Point{0, radius * 0.8f};
+    const Canvas::Scope aboveGround(s.canvas);
+    s.canvas.Clip(Path::Box({foot.x - width, foot.y - 2 * width, 2 * width, 2 * width}));
+    Masonry(s, Path::Ellipse(centre, radius + 9, radius + 9), 9);
+    Opening(s, Path::Ellipse(centre, radius, radius), view);
 }
 
 void Well(Scene& s, Point foot, float width) {
@@ -321,16 +335,16 @@ void Stall(Scene& s, Point foot, float width, Colour awning, Colour wares) {
     Basket(s, {-26, -24}, 25, wares);
     Basket(s, {2, -24}, 23, kMoss);
     Jar(s, {29, -24}, 15, kIndigo);
-    const Slope cloth = {{-38, -88}, {44, -88}, {-57, -63}, {55, -63}, 3};
-    s.Solid(cloth.Face(), kWhite, 0.8f);
-    for (int stripe = 0; stripe < 7; ++stripe) {
-        const float left = stripe / 7.f, right = left + 1 / 7.f;
-        const Point a = cloth.At(left, 1), b = cloth.At(right, 1);
-        if (stripe % 2 == 0) s.Tint(Path::Line({cloth.At(left, 0), cloth.At(right, 0), b, a}, true), awning, 0.75f);
-        s.Solid(Path::Curve({a, Lerp(a, b, 0.2f) + Point{0, 5}, Lerp(a, b, 0.8f) + Point{0, 5}, b}, true),
-                stripe % 2 ? kWhite : awning, 0.8f, 0.8f);
+    for (float x = -47; x < 40; x += 19) {
+        s.Solid(Path::Box({x, -66, 18, 14 + s.Any(-1, 1)}), awning, 0.85f, 0.8f);
+        for (float degrees = 0; degrees < 360; degrees += 72) s.Dot(Point{x + 9, -58} + Heading(degrees) * 2, 1.1f, kWhite);
     }
-    SnowCap(s, cloth);
+    const Slope mat = {{-34, -88}, {40, -88}, {-58, -64}, {56, -64}, 6};
+    s.Solid(mat.Face(), kStraw, 0.85f);
+    for (float across = 0.03f; across < 1; across += 0.035f)
+        s.Line(Path::Line(mat.Run({across, 0}, {across, 1.06f})), 0.7f, s.Any(0.25f, 0.6f), kUmber);
+    for (const float down : {0.f, 0.55f}) s.Line(Path::Line(mat.Run({-0.04f, down}, {1.04f, down})), 1.8f, 0.85f, kUmber);
+    SnowCap(s, mat);
     Lantern(s, {54, -48}, 12);
 }
 

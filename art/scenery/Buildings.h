@@ -5,7 +5,7 @@
 namespace jichuan::art {
 
 enum class Roofing { Tile, Thatch };
-enum class Front { Door, Shop, Kitchen, Cloth, Open };
+enum class Front { Door, Shop, Kitchen, Cloth, Jade, Physic, Open };
 
 struct HouseStyle {
     Roofing roofing = Roofing::Tile;
@@ -25,6 +25,8 @@ void Temple(Scene& s, Point foot, float width);
 // A memorial archway of three bays.
 void Gate(Scene& s, Point foot, float width);
 void GardenWall(Scene& s, Point from, Point to, float height);
+// A round doorway in a garden wall, through which is seen what `view` paints.
+void MoonGate(Scene& s, Point foot, float width, const std::function<void()>& view);
 void Well(Scene& s, Point foot, float width);
 // The wall and gate tower of a mountain pass.
 void Rampart(Scene& s, Point foot, float width);

@@ -6,6 +6,7 @@
 #include "scenery/Land.h"
 #include "scenery/Mountains.h"
 #include "scenery/Plants.h"
+#include "scenery/Rooms.h"
 #include "scenery/Scene.h"
 #include "scenery/Things.h"
 #include "scenery/Weather.h"

@@ -165,8 +165,9 @@ void Scene::Figure(std::string_view drawing, Point feet, float figureWidth, cons
     Drawing(drawing).Stand(canvas, feet, figureWidth, selection);
 }
 
-void Scene::Feeling(std::string_view drawing, std::string face, Point feet, float figureWidth) {
-    Figure(drawing, feet, figureWidth, {.without = {"eyes"}});
+void Scene::Feeling(std::string_view drawing, std::string face, Point feet, float figureWidth, Selection selection) {
+    selection.without.push_back("eyes");
+    Figure(drawing, feet, figureWidth, selection);
     Drawing(drawing).Stand(canvas, feet, figureWidth, {.only = {std::move(face)}});
 }
 

@@ -84,7 +84,7 @@ public:
     // A drawing standing on its own shadow. A negative width mirrors it.
     void Figure(std::string_view drawing, Point feet, float figureWidth, const Selection& selection = {});
     // An imp with one of its spare faces, such as "glad", in place of its eyes.
-    void Feeling(std::string_view drawing, std::string face, Point feet, float figureWidth);
+    void Feeling(std::string_view drawing, std::string face, Point feet, float figureWidth, Selection selection = {});
     // A drawing without a shadow, for what flies or is carried.
     void Aloft(std::string_view drawing, Point feet, float figureWidth, float degrees = 0);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "scenery/Mountains.h"
 #include "scenery/Plants.h"
 #include "scenery/Weather.h"
 
@@ -271,55 +270,11 @@ void Leaflet(Scene& s, Point centre, float width, float degrees) {
     s.Tint("M-15 15H-9V21H-15Z", kVermilion, 0.9f);
 }
 
-void Room(Scene& s, Rect area, float floor) {
-    const float wall = floor - area.y, dado = floor - wall * 0.2f, frieze = area.y + 14 + wall * 0.09f;
-    const auto band = [&](float top, float bottom) {
-        return Path::Box({area.x - 20, top, area.width + 40, bottom - top});
-    };
-    s.canvas.Wash(
-        band(area.y - 20, floor),
-        {.colour = kOchre, .opacity = 0.42f, .mottle = 1.5f, .fade = Fade{{0, area.y}, {0, floor + wall * 0.4f}}});
-    for (int patch = 0; patch < area.width * wall / 22000; ++patch) {
-        const Point at = s.Inside({area.x, frieze + 12, area.width, dado - frieze - 30});
-        s.Blot(at + Point{14, 6}, 30, 13, kOchre, 0.22f);
-        for (const Point brick : {Point{0, 0}, {19, 0}, {9, 8}})
-            s.Line(Path::Line({at + brick, at + brick + Point{0, 7}, at + brick + Point{18, 7}}), 1, 0.35f, kUmber);
-    }
-    s.Solid(band(dado, floor), kTimber, 0.42f, 1.2f);
-    for (float x = area.x; x < area.Right(); x += s.Any(20, 34))
-        s.Line(Path::Line({{x, dado}, {x, floor}}), 1, 0.45f, kUmber);
-
-    s.canvas.Wash(
-        band(floor, area.Bottom() + 20),
-        {.colour = kOchre, .opacity = 0.42f, .mottle = 1.5f, .fade = Fade{{0, floor}, {0, 2 * area.Bottom() - floor}}});
-    for (float y = floor, gap = 9; y < area.Bottom(); y += gap, gap *= 1.3f)
-        for (float x = area.x - s.Any(0, 90); x < area.Right(); x += 50 + gap * 2) {
-            const float slant = (x - area.Centre().x) / area.width * gap * 1.6f;
-            s.Line(Path::Line({{x, y}, {x + slant, y + gap}, {x + slant + 50 + gap * 2, y + gap + s.Any(-1, 1)}}), 1.1f,
-                   s.Any(0.15f, 0.45f), kUmber);
-        }
-
-    const float bar = (frieze - area.y) * 0.6f;
-    for (float x = area.x; x < area.Right(); x += bar) {
-        s.Rule({x, area.y}, {x + bar * 1.6f, frieze}, 1.5f, 0.65f, kUmber);
-        s.Rule({x, area.y}, {x - bar * 1.6f, frieze}, 1.5f, 0.65f, kUmber);
-    }
-    s.Pole({area.x - 10, frieze}, {area.Right() + 10, frieze}, 8);
-    for (const float x : {area.x + 22, area.Right() - 22}) s.Pole({x, floor + 5}, {x, area.y - 10}, 10 + wall * 0.025f);
-}
-
-void MoonWindow(Scene& s, Point centre, float radius) {
-    const Path pane = Path::Ellipse(centre, radius, radius);
-    s.Solid(Path::Ellipse(centre, radius + 6, radius + 6), kTimber, 0.85f);
-    {
-        Canvas::Scope scope(s.canvas);
-        s.canvas.Clip(pane);
-        s.canvas.Fill();
-        FarRange(s, {centre.x - radius, centre.y - radius * 0.5f, radius * 2, radius}, 0.45f);
-        Hill(s, centre + Point{radius * 0.3f, radius * 1.1f}, radius * 2.6f, radius);
-        Bamboo(s, centre + Point{-radius * 0.6f, radius * 1.4f}, radius * 2.4f, 2);
-    }
-    s.canvas.Outline(pane, {.width = 1.6f});
+void Pendant(Scene& s, Point centre, float width) {
+    Scene::Local local(s, centre, width / 20);
+    s.Rule({0, -26}, {0, 17}, 1.4f, 0.9f, kVermilion);
+    s.Solid(Path::Ellipse({}, 10, 10), kJade, 1, 0.9f);
+    s.Dot({}, 3, kUmber, 1);
 }
 
 }  // namespace jichuan::art

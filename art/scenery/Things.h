@@ -37,9 +37,7 @@ void Parcel(Scene& s, Point foot, float width, Colour wrapping);
 void Fowl(Scene& s, Point foot, float width, bool afloat = false);
 // A written sheet, turned clockwise.
 void Leaflet(Scene& s, Point centre, float width, float degrees);
-// Plaster, panelling and flagstones: a room that fills `area`.
-void Room(Scene& s, Rect area, float floor);
-// A round window with hills in it.
-void MoonWindow(Scene& s, Point centre, float radius);
+// A jade disc on a red cord.
+void Pendant(Scene& s, Point centre, float width);
 
 }  // namespace jichuan::art
