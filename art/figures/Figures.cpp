@@ -65,9 +65,8 @@ void PaintButton(Canvas& canvas) {
         const float across = 2.f * pass / (kPasses - 1) - 1, y = 256 + 84 * across;
         for (float side : {-1.f, 1.f}) {
             const float reach = 478 - 30 * across * across - 20 * side * across + canvas.random.Around(10);
-            canvas.Stroke(
-                Path::Curve({{512, y}, {512 + side * 260, y - side * 3}, {512 + side * reach, y - side * 9}}),
-                {.colour = kSeal, .width = 76, .dry = 0.62f, .taper = Taper::Both, .wobble = 0.5f});
+            canvas.Stroke(Path::Curve({{512, y}, {512 + side * 260, y - side * 3}, {512 + side * reach, y - side * 9}}),
+                          {.colour = kSeal, .width = 76, .dry = 0.62f, .taper = Taper::Both, .wobble = 0.5f});
         }
     }
     canvas.Wash(

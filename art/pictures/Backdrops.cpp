@@ -86,12 +86,9 @@ void Stage(Scene& s) {
     Bough(s, {-20, 330}, 170, 80, Crown::Blossom);
     Bush(s, {40, 590}, 90, s.tints.leaf);
     Rocks(s, {695, 600}, 70);
-    s.canvas.Wash(Path::Box({-40, 600, 800, 220}), {.colour = kPaper,
-                                                    .opacity = 1,
-                                                    .rim = 0,
-                                                    .mottle = 0,
-                                                    .body = true,
-                                                    .fade = Fade{{0, 700}, {0, 640}}});
+    s.canvas.Wash(
+        Path::Box({-40, 600, 800, 220}),
+        {.colour = kPaper, .opacity = 1, .rim = 0, .mottle = 0, .body = true, .fade = Fade{{0, 700}, {0, 640}}});
     FarRange(s, {-20, 1130, 760, 170}, 0.14f);
 }
 

@@ -101,20 +101,12 @@ void SmallStove(Scene& s) {
     Snowfall(s, 150);
 }
 
-// The ending page shows only this part of the square.
-void PaintEnding(Canvas& canvas) {
-    const auto side = static_cast<float>(canvas.Width());
-    canvas.Fill();
-    PaintScene(canvas, Rect{0.505f * side, 0.7644f * side, 0.281f * side, 0.1876f * side}.Grown(3), 720, Season::Winter,
-               SmallStove);
-}
-
 }  // namespace
 
 void AddStories(Catalogue& catalogue) {
     AddSheet(catalogue, "cookbook", {1600, 1600, 2},
              {{AfterTheBanquet, Season::Autumn}, {DownTheMountain}, {LampAtTheFerry}, {WarmStall}});
-    catalogue.AddPicture("scenes", 2048, 2048, PaintEnding);
+    AddSheet(catalogue, "scenes", {1002, 669}, {{SmallStove, Season::Winter}});
 }
 
 }  // namespace jichuan::art

@@ -137,7 +137,8 @@ void Streets(Scene& s) {
     Lodge(s);
 }
 
-Rig::Part Layer(std::string image, std::string bone, Rect area, void (*compose)(Scene&), float detail = kPixelsPerUnit) {
+Rig::Part Layer(std::string image, std::string bone, Rect area, void (*compose)(Scene&),
+                float detail = kPixelsPerUnit) {
     Canvas canvas(std::lround(area.width * detail), std::lround(area.height * detail), Fingerprint(image));
     {
         Scene scene(canvas, canvas.Bounds(), area.width, Season::Spring);

@@ -337,13 +337,15 @@ void Stall(Scene& s, Point foot, float width, Colour awning, Colour wares) {
     Jar(s, {29, -24}, 15, kIndigo);
     for (float x = -47; x < 40; x += 19) {
         s.Solid(Path::Box({x, -66, 18, 14 + s.Any(-1, 1)}), awning, 0.85f, 0.8f);
-        for (float degrees = 0; degrees < 360; degrees += 72) s.Dot(Point{x + 9, -58} + Heading(degrees) * 2, 1.1f, kWhite);
+        for (float degrees = 0; degrees < 360; degrees += 72)
+            s.Dot(Point{x + 9, -58} + Heading(degrees) * 2, 1.1f, kWhite);
     }
     const Slope mat = {{-34, -88}, {40, -88}, {-58, -64}, {56, -64}, 6};
     s.Solid(mat.Face(), kStraw, 0.85f);
     for (float across = 0.03f; across < 1; across += 0.035f)
         s.Line(Path::Line(mat.Run({across, 0}, {across, 1.06f})), 0.7f, s.Any(0.25f, 0.6f), kUmber);
-    for (const float down : {0.f, 0.55f}) s.Line(Path::Line(mat.Run({-0.04f, down}, {1.04f, down})), 1.8f, 0.85f, kUmber);
+    for (const float down : {0.f, 0.55f})
+        s.Line(Path::Line(mat.Run({-0.04f, down}, {1.04f, down})), 1.8f, 0.85f, kUmber);
     SnowCap(s, mat);
     Lantern(s, {54, -48}, 12);
 }

@@ -28,8 +28,7 @@ void PlasterWall(Scene& s, float floor) {
             s.Line(Path::Line({at + brick, at + brick + Point{0, 7}, at + brick + Point{18, 7}}), 1, 0.35f, kUmber);
     }
     s.Solid(Band(s, dado, floor), kTimber, 0.42f, 1.2f);
-    for (float x = 0; x < s.width; x += s.Any(20, 34))
-        s.Line(Path::Line({{x, dado}, {x, floor}}), 1, 0.45f, kUmber);
+    for (float x = 0; x < s.width; x += s.Any(20, 34)) s.Line(Path::Line({{x, dado}, {x, floor}}), 1, 0.45f, kUmber);
 }
 
 void BrickWall(Scene& s, float floor) {
@@ -39,7 +38,8 @@ void BrickWall(Scene& s, float floor) {
         for (float x = -s.Any(0, 2 * course); x < s.width; x += 2.6f * course) {
             const Rect brick = {x, y, 2.6f * course, course};
             if (s.Chance(0.35f)) s.Tint(Path::Box(brick.Grown(-1)), s.Chance(0.5f) ? kSlate : kTimber, 0.18f);
-            if (s.Chance(0.7f)) s.Line(Path::Line({{x, y}, {x, brick.Bottom()}, {brick.Right(), brick.Bottom()}}), 1, 0.3f);
+            if (s.Chance(0.7f))
+                s.Line(Path::Line({{x, y}, {x, brick.Bottom()}, {brick.Right(), brick.Bottom()}}), 1, 0.3f);
         }
 }
 

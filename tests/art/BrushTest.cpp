@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "brush/Drawing.h"
+#include "brush/Print.h"
 
 namespace jichuan::art {
 namespace {
@@ -45,6 +46,29 @@ TEST(Canvas, NothingLeavesACellAndTheScopeLiftsIt) {
     ExpectRect(canvas.Painted(), {20, 30, 40, 10});
     canvas.Fill();
     ExpectRect(canvas.Painted(), canvas.Bounds());
+}
+
+TEST(Print, KeepsWhatIsClearOrOpaqueAndTheColourOfEveryBand) {
+    constexpr int kSide = 128, kBand = 8;
+    Canvas canvas(kSide, kSide);
+    canvas.Glow({64, 100}, 26);
+    canvas.Enter({0, 0, kSide, 64});
+    canvas.Fill(kWhite);
+    canvas.Glaze([](Point at) { return Colour{at.x / kSide, at.y / 64, 0.5f}; });
+
+    const Print print = Print::Of(canvas.Pixels(), kSide);
+    ASSERT_EQ(print.inks.size(), 256u);
+    for (int y = 0; y < kSide; y += kBand) {
+        int strayGreen = 0;
+        for (int i = y * kSide; i < (y + kBand) * kSide; ++i) {
+            const uint32_t painted = canvas.Pixels()[i], printed = print.inks[print.dots[i]];
+            if (painted >> 24 == 0 || painted >> 24 == 255) {
+                ASSERT_EQ(printed >> 24, painted >> 24) << i;
+            }
+            strayGreen += static_cast<int>(printed >> 8 & 255) - static_cast<int>(painted >> 8 & 255);
+        }
+        EXPECT_LE(std::abs(strayGreen), 2 * kBand * kSide) << "row " << y;
+    }
 }
 
 // A puppet at rest matches its still figure only because of this.

@@ -113,7 +113,7 @@ void Storybook::DrawEndingPicture() {
         ui.Actor(Figure::Bluewing, 407, 490, 136, false);
         ui.Actor(Figure::Dumpling, 525, 631, 178);
     } else if (const TexturePtr stove = lampsShared <= 1 ? ui.Paint("scenes") : nullptr) {
-        ui.Raw(stove, 26, 221, 668, 446, {0.505f, 0.048f, 0.281f, 0.18761377f});
+        ui.Raw(stove, 26, 221, 668, 446);
     } else {
         ui.ScenePanel(3, 26, 221, 668, 446);
     }
