@@ -18,30 +18,22 @@ Feature TrailbookFeature();
 Feature TrialFeature();
 Feature TripsFeature();
 
-// Community: players, guilds, chat
+// Community
 Feature PlayersFeature();
 Feature GuildHallFeature();
 Feature ChatFeature();
-
-// Community: mail, help desk
 Feature MailFeature();
 Feature HelpDeskFeature();
-
-// Community: contests
 Feature ArenaFeature();
 Feature LeagueFeature();
-
-// Community: co-op, relay
 Feature PartyFeature();
 Feature RelayFeature();
 
-// Calendar: kitchen, weekly events
+// Calendar
 Feature SoupRunFeature();
 Feature FeastFeature();
 Feature LightsFeature();
 Feature MuralFeature();
-
-// Calendar: festival, gift tray, rows
 Feature FestivalFeature();
 Feature ParcelFeature();
 Feature CalendarFeature();
@@ -67,30 +59,22 @@ const std::vector<Feature>& Features() {
         TrialFeature(),
         TripsFeature(),
 
-        // Community: players, guilds, chat
+        // Community
         PlayersFeature(),
         GuildHallFeature(),
         ChatFeature(),
-
-        // Community: mail, help desk
         MailFeature(),
         HelpDeskFeature(),
-
-        // Community: contests
         ArenaFeature(),
         LeagueFeature(),
-
-        // Community: co-op, relay
         PartyFeature(),
         RelayFeature(),
 
-        // Calendar: kitchen, weekly events
+        // Calendar
         SoupRunFeature(),
         FeastFeature(),
         LightsFeature(),
         MuralFeature(),
-
-        // Calendar: festival, gift tray, rows
         FestivalFeature(),
         ParcelFeature(),
         CalendarFeature(),

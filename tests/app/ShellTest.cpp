@@ -98,7 +98,13 @@ TEST_F(ShellTest, CountersAndDotsMoveOnWithoutARebuild) {
     player.Wait(47);
     EXPECT_TRUE(page);
     EXPECT_TRUE(Sees(player, "4/4"));
-    EXPECT_GE(dots(), before + 2) << "the garden's sign and the workshop's slot";
+    const auto ripe = dots();
+    EXPECT_GE(ripe, before + 2) << "the garden's sign and the workshop's slot";
+
+    now += 47;
+    player.Trail().Act("gather", 0);
+    player.Settle();
+    EXPECT_EQ(dots(), ripe - 2);
 }
 
 TEST_F(ShellTest, TheRibbonNamesTheNextStep) {
