@@ -70,6 +70,17 @@ void RebuildPage(benchmark::State& state, const std::string& page) {
     return true;
 }();
 
+// The heavier state that one tap on a page leads to.
+void RebuildPanel(benchmark::State& state, const char* page, const char* button) {
+    Traveller traveller;
+    traveller.Open(page);
+    traveller.player.Tap(button);
+    traveller.Rebuild();
+    for (auto _ : state) traveller.Rebuild();
+}
+BENCHMARK_CAPTURE(RebuildPanel, puzzle, "lights", "点亮下一路")->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK_CAPTURE(RebuildPanel, soup_run, "kettle", "出发送汤")->Unit(benchmark::kMicrosecond)->Iterations(300);
+
 // Includes the entry request, reading the page's pictures and setting its glyphs; leaves out the cost of one frame.
 void FirstVisits(benchmark::State& state) {
     for (auto _ : state) {

@@ -166,7 +166,10 @@ void ReplyDispatch::Deliver(const Request& request, const Reply& reply) {
     if (!t.calendar.SettleJump()) return;
 
     if (request.op == "sync" && session.page == "prepare") t.hearth.RefreshHearth();
-    if (request.op == "sync" && session.page == "lights") return t.lights.LightsSynced();
+    if (request.op == "sync" && session.page == "lights") {
+        t.lights.LightsRecheck();
+        return shell.Draw();
+    }
 
     if (operation.deliver && operation.deliver(t, request, reply)) return;
     shell.Draw();

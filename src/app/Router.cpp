@@ -243,6 +243,7 @@ void Trail::DrawOverlays() {
     dialogs.DrawPrompt();
     mentor.DrawMentor();
     chatFloat.DrawChatFloat();
+    dialogs.DrawKeptToast();
 }
 
 void Trail::Go(std::string target) {

@@ -42,6 +42,7 @@ void Dialogs::Confirm() {
 void Dialogs::Tell(std::string_view text) {
     if (!ui.HasPage() || text.empty()) return;
     if (toast) toast->Destroy();
+    keptToast = session.busy ? text : "";
 
     const float top = session.page == "fight" ? 750 : session.page == "home" ? 552 : 185;
     toast = ui.R("提示", 50, top, 620, 104, &ui.Root());
@@ -49,6 +50,10 @@ void Dialogs::Tell(std::string_view text) {
     ui.Box(0, 0, 620, 100, {0.1306f, 0.2f, 0.1872f, 0.98f}, 20);
     ui.T(text, 14, 4, 592, 92, 28, Cream).SetSmallestSize(16);
     toast->DestroyAfter(Utf16Length(text) <= 20 ? 1.8f : 3.1f);
+}
+
+void Dialogs::DrawKeptToast() {
+    Tell(std::exchange(keptToast, {}));
 }
 
 }  // namespace jichuan

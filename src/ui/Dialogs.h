@@ -7,7 +7,8 @@ namespace jichuan {
 inline constexpr std::string_view kSignOutQuestion = "回到标题？";
 
 // The two ways a message reaches the player. A prompt is page state, drawn by every rebuild until it is answered; a
-// toast is drawn once and goes with its timer or with the next rebuild.
+// toast is drawn once and goes with its timer or with the next rebuild. One that is told while a request is in flight
+// outlives the rebuild for the reply, which on a quick line would wipe it unread.
 class Dialogs : Context {
 public:
     struct Prompt {
@@ -26,6 +27,7 @@ public:
     void DrawPrompt();
 
     void Tell(std::string_view text);
+    void DrawKeptToast();
 
 private:
     void DrawCancel();
@@ -33,6 +35,7 @@ private:
 
     Prompt prompt;
     Handle<Node> toast;
+    std::string keptToast;
 };
 
 }  // namespace jichuan

@@ -21,6 +21,7 @@ public:
 
     bool OnFirstPage() const { return page == 0; }
     void Rewind() { page = 0; }
+    void TurnToRow(int index, int size) { page = index / size; }
 
     // Draws the buttons for a list of `count` rows, and has `row` draw those of the current page. A page beyond the end
     // of the list is pulled back.

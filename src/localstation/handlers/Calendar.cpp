@@ -20,6 +20,14 @@
 namespace jichuan::localstation {
 namespace {
 
+// The tabs that rows point to, as their pages count them.
+constexpr int kThisWeekTab = 1;  // of the soup run and the feast
+constexpr int kLastWeekTab = 2;
+constexpr int kGiftsTab = 2;  // of the trial and the relay
+constexpr int kArenaAwardsTab = 3;
+constexpr int kLeagueAwardsTab = 4;
+enum FestivalTab { kArrivalsTab, kTasksTab, kPassTab, kUpgradeTab, kLastSeasonTab };
+
 // How far the player has got with some gifts or goals.
 struct Tally {
     int all = 0;
@@ -91,7 +99,8 @@ void AddFestival(Schedule& schedule) {
                                      .title = "山会七日礼",
                                      .summary = fmt::format("到访 {} 天", view.arrivals),
                                      .detail = "每天首次到访记一天，不必连续。已达成的礼长期保留。",
-                                     .prize = "灯玉、山灵匣和修行物资"}),
+                                     .prize = "灯玉、山灵匣和修行物资",
+                                     .tab = kArrivalsTab}),
                      "到访一天，多一份礼");
     }
     schedule.AddWeekly(
@@ -100,7 +109,7 @@ void AddFestival(Schedule& schedule) {
                                           .summary = view.weekTheme,
                                           .detail = "到访、比试、炼制、吐纳与切磋各有一项，周一零点更新。",
                                           .prize = "灯玉、星砂和灵露",
-                                          .tab = 1}),
+                                          .tab = kTasksTab}),
         "每周五项任务");
 
     const CalendarRow pass{.kind = "festival",
@@ -108,11 +117,11 @@ void AddFestival(Schedule& schedule) {
                            .summary = fmt::format("{} 积分", view.score),
                            .detail = "每季二十八天，每天最多积 40 分。已达标而未领的礼，下一季还可补领。",
                            .prize = "灯玉、山灵匣和各色山货",
-                           .tab = 2};
+                           .tab = kPassTab};
     schedule.AddRecurring(With(OfKind(view.gifts, "free"), pass), "积分逐阶换礼", view.cycle, kFestivalDays);
 
     const int64_t seasonEnds = FairAt(view.cycle + kFestivalDays);
-    schedule.AddSettlement(pass, "上期行旅令", 4, OfKind(view.gifts, "last").ready, seasonEnds);
+    schedule.AddSettlement(pass, "上期行旅令", kLastSeasonTab, OfKind(view.gifts, "last").ready, seasonEnds);
 
     schedule.Add(
         With(OfKind(view.gifts, "extra"), {.kind = "festival",
@@ -120,7 +129,7 @@ void AddFestival(Schedule& schedule) {
                                            .summary = view.upgraded ? "已进阶" : "尚未进阶",
                                            .detail = "进阶只在本季有效，不加积分。已达标的档位在进阶后即可领取。",
                                            .prize = fmt::format("本季 {} 灯玉，每一阶多领一份礼。", view.price),
-                                           .tab = 3,
+                                           .tab = kUpgradeTab,
                                            .starts = FairAt(view.cycle),
                                            .ends = seasonEnds,
                                            .paid = true}),
@@ -146,7 +155,6 @@ void AddTrailbook(Schedule& schedule) {
 }
 
 void AddTrial(Schedule& schedule) {
-    constexpr int kGiftsTab = 2;
     const Context& context = schedule.context;
     const auto ready = [&](int week) {
         int count = 0;
@@ -187,7 +195,7 @@ void AddArena(Schedule& schedule) {
                           .prize = "段位币，可在论道场兑换山货",
                           .done = view.used >= view.limit};
     schedule.AddRecurring(row, "每日论道，赛季结算", view.season, FairDate(view.ends) - view.season);
-    schedule.AddSettlement(row, "论道场 · 赛季奖", 3, ArenaAwards(schedule.context), 0);
+    schedule.AddSettlement(row, "论道场 · 赛季奖", kArenaAwardsTab, ArenaAwards(schedule.context), 0);
 }
 
 void AddLeague(Schedule& schedule) {
@@ -200,7 +208,7 @@ void AddLeague(Schedule& schedule) {
         .prize = "铜钱、星砂和山灵匣",
         .done = view.used >= view.limit};
     schedule.AddWeekly(row, "山门争据点，周一结算");
-    schedule.AddSettlement(row, "山门联赛 · 周奖", 4, view.pending, 0);
+    schedule.AddSettlement(row, "山门联赛 · 周奖", kLeagueAwardsTab, view.pending, 0);
 }
 
 void AddRelay(Schedule& schedule) {
@@ -213,7 +221,7 @@ void AddRelay(Schedule& schedule) {
                           .prize = "每棒有铜钱，周礼有功法残页和洗练石",
                           .done = view.used >= view.limit};
     schedule.AddWeekly(row, "每日三棒，两山同榜");
-    schedule.AddSettlement(row, "双山递灯 · 上周回礼", 2, view.pending, schedule.WeekEnds());
+    schedule.AddSettlement(row, "双山递灯 · 上周回礼", kGiftsTab, view.pending, schedule.WeekEnds());
 }
 
 void AddSoupRun(Schedule& schedule) {
@@ -224,11 +232,12 @@ void AddSoupRun(Schedule& schedule) {
                           .summary = view.active ? "还有一锅在路上" : fmt::format("今日还可送 {} 程", view.left),
                           .detail = "每天取最好的一程，按周累计。周一零点结榜，回礼可留到下一周再领。",
                           .prize = "积分回礼，结榜后另有名次礼",
-                          .tab = ready > 0 ? 1 : 0,
+                          .tab = ready > 0 ? kThisWeekTab : 0,
                           .ready = ready,
                           .done = ready == 0 && view.left == 0 && !view.active};
     schedule.AddWeekly(row, "每日两程，按周结榜");
-    schedule.AddSettlement(row, "百味长夜 · 上周回礼", 2, TallyOf(view.previous->gifts).ready, schedule.WeekEnds());
+    schedule.AddSettlement(row, "百味长夜 · 上周回礼", kLastWeekTab, TallyOf(view.previous->gifts).ready,
+                           schedule.WeekEnds());
 }
 
 void AddFeast(Schedule& schedule) {
@@ -240,11 +249,11 @@ void AddFeast(Schedule& schedule) {
         .summary = view.clan == 0 ? "加入山门后即可开锅" : fmt::format("今日开锅 {} / {}", view.used, view.limit),
         .detail = "与同门凑一桌饭。自己和全门的碗数都够了就有回礼，下一周内仍可补领。",
         .prize = "合灶回礼里的各色山货",
-        .tab = ready > 0 ? 1 : 0,
+        .tab = ready > 0 ? kThisWeekTab : 0,
         .ready = ready,
         .done = ready == 0 && view.used >= view.limit};
     schedule.AddWeekly(row, "每日三锅，同门合灶");
-    schedule.AddSettlement(row, "山门合灶 · 补领", 2, TallyOf(view.previous).ready, schedule.WeekEnds());
+    schedule.AddSettlement(row, "山门合灶 · 补领", kLastWeekTab, TallyOf(view.previous).ready, schedule.WeekEnds());
 }
 
 void AddStore(Schedule& schedule) {

@@ -174,6 +174,12 @@ TEST_F(Almanac, AFortyFirstPinIsRefusedUntilOneIsRemoved) {
     EXPECT_TRUE(Sees(player.Tap("启程七日").Tap("记下此项"), "已记在本机"));
 }
 
+TEST_F(Almanac, APinThatCannotBeStoredIsNotSaidToBe) {
+    Player& player = Register("阿栗").Go("calendar").Tap("每日功课");
+    player.Engine().disk.fault = [](Disk::Step step, const std::string&) { return step == Disk::Step::Write; };
+    EXPECT_TRUE(Sees(player.Tap("记下此项"), "标记未保存"));
+}
+
 TEST_F(Almanac, DaysAndFiltersKeepTheirPlaceUntilMidnight) {
     Player& player = Register("阿栗").Go("calendar").Tap("可领");
     EXPECT_FALSE(player.Sees("前往"));

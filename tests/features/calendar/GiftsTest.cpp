@@ -119,7 +119,7 @@ TEST_F(Gifts, AClaimWhoseReplyIsLostIsPaidOnce) {
 TEST_F(Gifts, OnlyTheTrayUnderThePromptIsClaimedAndOnlyAReceiptOutlastsMidnight) {
     Player& player = Register("阿栗").Go("parcel").Tap("收下 ");
     EXPECT_TRUE(Sees(player.Minimise().Restore().Tap("确认收下"), "已换日，请重新核对礼单"));
-    player.Wait(2).Tap("收下 ");
+    EXPECT_FALSE(player.Tap("收下 ").Sees("已换日")) << "the toast outlives the refetch, and no other rebuild";
     PassMidnight();
     EXPECT_TRUE(Sees(player.Tap("确认收下"), "已换日，请重新核对礼单"));
     EXPECT_EQ(network.Count("parcel", "claim"), 0);
@@ -135,6 +135,7 @@ TEST_F(Gifts, ATrayThatIsDamagedFullOrRefusedCannotBeClaimed) {
     Player& player = Register("阿栗");
     const std::vector<ParcelLine> damaged[] = {
         {{.group = 1, .items = {"coins", "ore"}, .amounts = {5}}},
+        {{.group = 1, .items = {"coins"}, .amounts = {-5}}},
         {{.group = 1, .items = {"coins"}, .amounts = {INT_MAX}}, {.group = 4, .items = {"coins"}, .amounts = {1}}},
     };
     for (const std::vector<ParcelLine>& lines : damaged) {

@@ -130,7 +130,7 @@ Action Calendar::Filtering(Filter filter) {
 void Calendar::GoFair(const CalendarRow& row) {
     if (fairDay != session.Today() || !FairOpen(row, session.Now())) {
         shell.Go("calendar");
-        return frame.Explain("日程已变化，请再确认");
+        return shell.Tell("日程已变化，请再确认");
     }
     if (std::find(kKinds.begin(), kKinds.end(), row.kind) == kKinds.end()) return shell.Tell("请刷新本服日历");
     fairFocus.reset();
@@ -150,7 +150,7 @@ bool Calendar::SettleJump() {
     DropJump();
     if (!offered) {
         shell.ReturnPage();
-        frame.Explain("活动已变化，请重新查看日历");
+        shell.Tell("活动已变化，请重新查看日历");
     }
     return offered;
 }

@@ -7,13 +7,13 @@
 #include "base/Days.h"
 #include "features/calendar/calendar/Calendar.h"
 #include "ui/Choose.h"
+#include "ui/Names.h"
 #include "ui/Swipes.h"
 
 namespace jichuan {
 namespace {
 
 constexpr std::array FairFilters{"日程", "可领", "临期", "已记"};
-constexpr std::array FairDays{"一", "二", "三", "四", "五", "六", "日"};
 constexpr int kStripDays = 7;
 constexpr char kMoment[] = "M/d HH:mm";
 
@@ -96,7 +96,7 @@ void Calendar::CalendarPage() {
 void Calendar::DrawHeading() {
     const int ahead = fairDay - frame.ShownDay();
     const char* when = ahead == 0 ? "今日" : ahead == 1 ? "明日" : "活动预告";
-    ui.InkDab(0, 116, 372, 174, Rice.WithAlpha(0.9f));  // the painting is too busy to write on
+    ui.Paper(18, 130, 324, 146, Rice.WithAlpha(0.88f), 8);  // the painting is too busy to write on
     ui.Stroke(ui.T(FairTime(FairAt(fairDay), "M 月 d 日"), 34, 136, 380, 84, 55, Ink, Left, true), Cream, 2.5f);
     ui.Stroke(ui.T(WeekdayName(fairDay) + "   ·   " + when, 38, 220, 360, 48, 28, Green, Left), Cream);
 }

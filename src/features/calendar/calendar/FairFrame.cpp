@@ -1,7 +1,6 @@
 #include "features/calendar/calendar/FairFrame.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "base/Days.h"
 #include "station/StationAddress.h"
@@ -40,18 +39,11 @@ void FairFrame::FairUnavailable(bool parcel) {
 void FairFrame::Opening(double patience) {
     fairFailed = false;
     fairRetry = Time() + patience;
-    explanation.clear();
-}
-
-void FairFrame::Explain(std::string why) {
-    explanation = std::move(why);
-    shell.Tell(explanation);
 }
 
 void FairFrame::Answered() {
     fairFailed = false;
     shell.Draw();
-    if (!explanation.empty()) shell.Tell(std::exchange(explanation, {}));
 }
 
 void FairFrame::ShowToday() {

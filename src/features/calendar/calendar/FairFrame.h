@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "ui/Context.h"
@@ -26,8 +25,6 @@ public:
     // Whether to fetch again now. Having said so, it stays silent for a while.
     bool RefreshDue();
 
-    // Tells why the page is being fetched again. The toast outlasts the redraw that the reply brings.
-    void Explain(std::string why);
     // The page's request has succeeded: redraws.
     void Answered();
     void Fail() { fairFailed = true; }
@@ -38,7 +35,6 @@ private:
     int64_t fairRefresh = 0;
     double fairRetry = 0;     // frame time
     bool fairFailed = false;  // then only the player asks again
-    std::string explanation;
 };
 
 }  // namespace jichuan

@@ -25,9 +25,9 @@ void FairPins::Load() {
     fairPins.erase("");
 }
 
-void FairPins::Store() {
+bool FairPins::Store() {
     engine.settings.SetString(PinKey(), Join({fairPins.begin(), fairPins.end()}, "|"));
-    engine.settings.TryFlush();
+    return engine.settings.TryFlush();
 }
 
 void FairPins::RememberFair(const CalendarRow& row) {
@@ -36,8 +36,9 @@ void FairPins::RememberFair(const CalendarRow& row) {
         if (fairPins.size() >= kMostPins) return shell.Tell("已记下 40 项，先取消几项吧");
         fairPins.insert(Pin(row));
     }
-    Store();
+    const bool stored = Store();
     shell.Draw();
+    if (!stored) return shell.Tell("本机空间不足，标记未保存");
     shell.Tell(removed ? "已取消标记" : "已记在本机，日程里会优先显示");
 }
 

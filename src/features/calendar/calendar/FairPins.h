@@ -23,7 +23,7 @@ public:
 
 private:
     std::string PinKey() const;
-    void Store();
+    bool Store();
 
     std::set<std::string> fairPins;
 };

@@ -81,7 +81,7 @@ void GiftTray::Claim(const Lines& selection, int mask, int adoption) {
     const ParcelView* tray = CurrentTray();
     if (!tray || adoption != session.adoptions) {
         shell.Go("parcel");
-        return frame.Explain("已换日，请重新核对礼单");
+        return shell.Tell("已换日，请重新核对礼单");
     }
     state.submittedLines = selection;
     courier.Call({.op = "parcel",

@@ -28,13 +28,13 @@ bool Festival::FestivalBack() {
 
 void Festival::SignOut() {
     festivalTab = kArrivals;
-    festivalOffset = 0;
+    festivalOffset.Rewind();
 }
 
 void Festival::PresetTab(int tab) {
     const std::optional<FestivalView>& view = session.net->festival;
     festivalTab = std::clamp<int>(tab, kArrivals, kLast);
-    festivalOffset = view ? std::max(0, FirstReady(GiftsOf(*view, festivalTab))) / kPageGifts : 0;
+    festivalOffset.TurnToRow(view ? std::max(0, FirstReady(GiftsOf(*view, festivalTab))) : 0, kPageGifts);
 }
 
 Festival::Gifts Festival::GiftsOf(const FestivalView& view, int tab) {
@@ -68,7 +68,7 @@ Festival::Outlook Festival::OutlookOf(const FestivalView& view) const {
 Action Festival::Selecting(int tab) {
     return [this, tab] {
         festivalTab = tab;
-        festivalOffset = 0;
+        festivalOffset.Rewind();
         CloseConfirmation();
         shell.Draw();
     };

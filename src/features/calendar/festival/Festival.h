@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "station/Feature.h"
+#include "ui/Pager.h"
 
 namespace jichuan {
 
@@ -52,7 +53,7 @@ private:
     void DrawUpgradeButtons(const FestivalView& view, const Outlook& outlook);
 
     int festivalTab = kArrivals;
-    int festivalOffset = 0;                      // the page of the tab's gifts
+    Pager festivalOffset;                        // the page of the tab's gifts
     std::optional<std::string> festivalConfirm;  // the key of the season whose upgrade is being confirmed
 };
 

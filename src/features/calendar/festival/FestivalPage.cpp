@@ -93,21 +93,10 @@ void Festival::DrawGifts(const FestivalView& view) {
         ui.T("暂无可补领的奖励", 60, 770, 600, 70, 32, Green);
         return;
     }
-    const int count = std::ssize(gifts);
-    const int last = (count - 1) / kPageGifts;
-    festivalOffset = std::min(festivalOffset, last);
-    const int first = festivalOffset * kPageGifts;
-    for (int index = first; index < std::min(count, first + kPageGifts); ++index) {
-        const float y = 474 + 109.f * (index - first);
+    festivalOffset.Rows(*this, std::ssize(gifts), {kPageGifts, 474, 109}, [&](int index, float y) {
         ui.Box(42, y, 636, 101, index % 2 == 0 ? Pale : Cream);
         DrawGift(view, *gifts[index], y);
-    }
-
-    if (festivalOffset > 0)
-        ui.B("上一页", 50, 1032, 170, 70, Choose(shell, festivalOffset, festivalOffset - 1), Green, 27);
-    ui.T(fmt::format("{}  /  {}", festivalOffset + 1, last + 1), 260, 1032, 200, 70, 26, Ink);
-    if (festivalOffset < last)
-        ui.B("下一页", 500, 1032, 170, 70, Choose(shell, festivalOffset, festivalOffset + 1), Green, 27);
+    });
 }
 
 void Festival::DrawGift(const FestivalView& view, const FestivalGift& gift, float y) {

@@ -44,8 +44,7 @@ Routine LiftTray(Context context, Handle<Node> tray, double start) {
             tray->Destroy();
             break;
         }
-        const float c = Clamp01(t / 0.34f);
-        const float eased = c * c * (3 - 2 * c);
+        const float eased = SmoothStep(0, 1, t / 0.34f);
         tray->SetPosition({rest.x - 58 * (1 - eased), rest.y - 12 * t - 24 * eased});
         tray->SetOpacity(eased * (1 - Clamp01((t - 0.91f) / 0.37f)));
         co_await NextFrame();
@@ -161,7 +160,7 @@ void Canteen::CanteenMilestone(int64_t now) {
     ui.Icon(gift->icon, 60, 973, 82);
     ui.T(gift->title + "  ·  " + gift->Reward(), 158, 961, 350, 44, 26, Yellow, Left);
     ui.T(fmt::format("累计口碑  {} / {}", h.stoveFame, gift->need), 158, 1002, 350, 38, 23, Cream, Left);
-    ui.Gauge(158, 1044, 330, 16, static_cast<float>(h.stoveFame) / gift->need, Yellow);
+    GaugeOnDark(ui, {158, 1044, 330, 16}, static_cast<float>(h.stoveFame) / gift->need);
     if (Rules::CanteenReady(h, now)) {
         ui.B(
             "领回礼", 512, 977, 152, 74, [this, taken = h.stoveGifts] { shell.Act("stoveGift", taken); }, Red, 30);

@@ -10,7 +10,7 @@
 
 namespace jichuan {
 
-void Feast::Choose(Tab tab, int week) {
+void Feast::SetTab(Tab tab, int week) {
     feastOwner = session.token;
     feastWeek = week;
     feastTab = tab;
@@ -19,18 +19,18 @@ void Feast::Choose(Tab tab, int week) {
 
 void Feast::Preset(int tab) {
     const std::optional<FeastView>& view = session.net->feast;
-    Choose(Tab{std::clamp(tab, 0, static_cast<int>(Tab::LastWeek))}, view ? view->week : 0);
+    SetTab(Tab{std::clamp(tab, 0, static_cast<int>(Tab::LastWeek))}, view ? view->week : 0);
 }
 
 // Once for each week and sign-in, with the gifts that run out soonest first.
 void Feast::ChooseAfresh(const FeastView& view) {
     if (feastOwner == session.token && feastWeek == view.week) return;
-    Choose(AnyReady(view.previous) ? Tab::LastWeek : AnyReady(view.gifts) ? Tab::ThisWeek : Tab::Menu, view.week);
+    SetTab(AnyReady(view.previous) ? Tab::LastWeek : AnyReady(view.gifts) ? Tab::ThisWeek : Tab::Menu, view.week);
 }
 
 Action Feast::FeastOpen(Tab tab) {
     return [this, tab] {
-        Choose(tab, feastWeek);
+        SetTab(tab, feastWeek);
         shell.Draw();
     };
 }

@@ -19,7 +19,7 @@ public:
 private:
     enum class Tab { Menu, ThisWeek, LastWeek, Cooks };
 
-    void Choose(Tab tab, int week);
+    void SetTab(Tab tab, int week);
     void ChooseAfresh(const FeastView& view);
     Action FeastOpen(Tab tab);
     void FeastCall(std::string action, int target = 0, int arg = 0, std::string quote = {});

@@ -7,6 +7,7 @@
 #include "features/calendar/kitchen/Feast.h"
 #include "features/calendar/kitchen/KitchenLook.h"
 #include "station/Times.h"
+#include "ui/Choose.h"
 #include "ui/FeastIcon.h"
 
 namespace jichuan {
@@ -112,7 +113,7 @@ void Feast::DrawGoal(const FeastView& view) {
     ui.T(fmt::format("{}    {} 人", view.teamName, view.people), 66, 495, 588, 52, 30, Yellow, Left);
     ui.T(fmt::format("我添了 {} 碗    今日 {} / {} 锅", view.mine, view.used, view.limit), 66, 546, 588, 42, 25, Cream,
          Left);
-    ui.Gauge(66, 601, 340, 20, goal > 0 ? static_cast<float>(view.total) / goal : 1, Yellow);
+    GaugeOnDark(ui, {66, 601, 340, 20}, goal > 0 ? static_cast<float>(view.total) / goal : 1);
     ui.T(goal > 0 ? fmt::format("全门 {} / {} 碗", view.total, goal) : fmt::format("全门已齐 {} 碗", view.total), 416,
          588, 240, 44, 24, Cream, Right);
 }
@@ -208,12 +209,7 @@ void Feast::DrawPager(int pages) {
         ui.B("回灶台", 220, 1032, 280, 78, FeastOpen(Tab::Menu), Green, 30);
         return;
     }
-    const auto turn = [this, pages](int step) -> Action {
-        return [this, page = (feastPageIndex + step + pages) % pages] {
-            feastPageIndex = page;
-            shell.Draw();
-        };
-    };
+    const auto turn = [&](int step) { return Choose(shell, feastPageIndex, (feastPageIndex + step + pages) % pages); };
     ui.B("上页", 60, 1032, 180, 78, turn(-1), Green, 30);
     ui.T(fmt::format("{} / {}", feastPageIndex + 1, pages), 260, 1032, 200, 78, 27, Gold);
     ui.B("下页", 480, 1032, 180, 78, turn(1), Green, 30);

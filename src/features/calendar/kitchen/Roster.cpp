@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "rules/Canteen.h"
+#include "ui/Choose.h"
 #include "ui/Names.h"
 
 namespace jichuan {
@@ -61,10 +62,7 @@ void Roster::KeeperPage() {
 
 void Roster::DrawTabs() {
     for (int tab = 0; tab < std::ssize(KitchenNames); ++tab) {
-        const Action choose = [this, tab] {
-            keeperTab = tab;
-            shell.Draw();
-        };
+        const Action choose = Choose(shell, keeperTab, tab);
         ui.B(KitchenNames[tab], 45 + 159.f * tab, 255, 153, 72, choose, tab == keeperTab ? Red : Green, 29);
     }
 }

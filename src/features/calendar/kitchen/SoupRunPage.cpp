@@ -8,6 +8,7 @@
 #include "features/calendar/kitchen/SoupRun.h"
 #include "rules/Kettle.h"
 #include "station/Times.h"
+#include "ui/Choose.h"
 #include "ui/FeastIcon.h"
 
 namespace jichuan {
@@ -30,7 +31,7 @@ constexpr std::pair<const char*, const char*> kRuleTexts[] = {
 void SoupRun::KettlePage() {
     const std::optional<Pick> picked = std::exchange(pick, std::nullopt);
     const std::optional<KettleView>& view = session.net->kettle;
-    ui.Box(-1000, -1000, 2720, 3280, {0.97798043f, 0.95538586f, 0.91108704f, 0.93f}, 0);
+    ui.Box(0, -ui.Margin(), 720, 1280 + 2 * ui.Margin(), {0.978f, 0.955f, 0.911f, 0.93f}, 0);
     DrawHeader();
 
     if (kettleTab == Tab::Help) return KettleHelp(view && view->day >= 0 ? view->day : session.Today());
@@ -129,10 +130,7 @@ void SoupRun::DrawLeaders(const KettleWeek& week) {
 
     ui.T(fmt::format("共 {} 人    ·    同分并列", week.total), 40, 674, 440, 60, 23, Gold, Left);
     if (count <= kLeadersAPage) return;
-    const Action turn = [this] {
-        kettleFirst = kettleFirst == 0 ? kLeadersAPage : 0;
-        shell.Draw();
-    };
+    const Action turn = Choose(shell, kettleFirst, kettleFirst == 0 ? kLeadersAPage : 0);
     ui.B(kettleFirst == 0 ? "后六位" : "前六位", 530, 672, 158, 64, turn, Green, 27);
 }
 

@@ -57,6 +57,7 @@ void SoupRun::DrawRun(const KettleView& view, const std::optional<Pick>& picked)
 void SoupRun::KettleStage(const KettleView& view) {
     const std::optional<KettleRun>& run = view.run;
     ui.Season(Kettle::Season(run ? run->day : view.day), 0, 112, 720, 356, true);
+    ui.InkDab(30, 116, 330, 80, Rice.WithAlpha(0.85f));  // the mountains are too dark to write on
     ui.StoreSeal("送\n汤", 26, 126, 46, 84, true);
     ui.Stroke(ui.T(run ? view.scene->title : Kettle::Theme(view.day), 88, 118, 380, 76, 46, Ink, Left, true), Cream, 3);
     const std::string where = run ? fmt::format("第 {} / {} 站", run->leg, kStops) : KettleDate(view.day);

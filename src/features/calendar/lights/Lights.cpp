@@ -14,11 +14,6 @@
 #include "ui/Countdown.h"
 
 namespace jichuan {
-namespace {
-
-constexpr char kNewWeek[] = "周一换灯，灯芯与花灯已保留";
-
-}  // namespace
 
 bool IsLit(const LightsState& state, int lane) {
     return (state.mask >> lane & 1) != 0;
@@ -53,7 +48,7 @@ void Lights::OpenLights() {
     litChoice = std::max(0, state.display - 1);
     lightView = LightPanel::Lanes;
     lightSketch.reset();
-    litUncertain = weekTurned = false;
+    litUncertain = false;
 }
 
 std::string Lights::LightClock() const {
@@ -64,9 +59,8 @@ void Lights::LightsTick() {
     const int64_t minute = session.Now() / 60;
     if (WeekOver() && !FingerDown()) {
         OpenLights();
-        weekTurned = true;
         shell.Go("lights");
-        shell.Tell(kNewWeek);
+        shell.Tell("周一换灯，灯芯与花灯已保留");
     } else if (lampTimer && lampMinute != minute) {
         lampMinute = minute;
         lampTimer->SetText(LightClock());
@@ -187,13 +181,6 @@ void Lights::LightsRecheck() {
     litUncertain = false;
     if (WeekOver() || lightView != LightPanel::Puzzle || litPractice) return;
     if (IsLit(State(), litNode)) LightsReceipt({.action = "solve", .arg = litNode}, "");
-}
-
-void Lights::LightsSynced() {
-    LightsRecheck();
-    shell.Draw();
-    // The rebuild has wiped the toast, on a quick line before anyone could read it.
-    if (std::exchange(weekTurned, false)) shell.Tell(kNewWeek);
 }
 
 }  // namespace jichuan

@@ -33,8 +33,6 @@ public:
     void SetUncertain(bool uncertain) { litUncertain = uncertain; }
     // Fresh state has arrived, and may show that the open lane was lit after all. The caller draws.
     void LightsRecheck();
-    // The reply to a "sync" on this page.
-    void LightsSynced();
 
 private:
     enum class LightPanel { Lanes, Puzzle, Story, Gallery };
@@ -89,7 +87,6 @@ private:
     int litHint = LightSketch::kNone;  // the pair whose route is shown
     bool litPractice = false;          // the lane is lit already, so nothing is saved or sent
     bool litUncertain = false;
-    bool weekTurned = false;  // the week changed under the page, whose "sync" is still out
     std::shared_ptr<LightSketch> lightSketch;
 
     int64_t lampMinute = 0;  // that the countdown shows

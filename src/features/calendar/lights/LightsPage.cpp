@@ -19,7 +19,7 @@ constexpr int kDistricts = Rules::LightBoardsPerWeek / kDistrictLanes;
 
 void Lights::LightsPage() {
     const LightsState state = State();
-    ui.Box(-2200, -2200, 5120, 5680, Pale, 0);
+    ui.Box(0, -ui.Margin(), 720, 1280 + 2 * ui.Margin(), Pale, 0);
     DrawTopLine();
     if (lightView == LightPanel::Gallery) {
         LightGallery(state);

@@ -13,11 +13,6 @@
 #include "wire/MuralBlock.h"
 
 namespace jichuan {
-namespace {
-
-constexpr char kTermsChanged[] = "画期有变，请重新确认。";
-
-}  // namespace
 
 bool Mural::OnPage() const {
     return session.CanMural() && session.page == "mural";
@@ -37,7 +32,6 @@ void Mural::RefreshMural() {
     muralTopic = kNoTopic;
     muralScene = -1;
     muralLoading = true;
-    termsChanged = false;
     muralError.reset();
     shell.Draw();
     courier.Call({.op = "mural", .action = "show", .world = session.net->world});
@@ -91,8 +85,7 @@ void Mural::SendMural(int source, const std::string& action, int arg) {
     if (!OnPage() || session.busy || muralLoading || muralError || shell.PromptOpen()) return;
     if (source != session.adoptions || !ValidMural(*session.net) || session.net->mural->day != session.Today()) {
         RefreshMural();
-        termsChanged = true;
-        return shell.Tell(kTermsChanged);
+        return shell.Tell("画期有变，请重新确认。");
     }
     if (const std::string block = Block(action, arg); !block.empty()) return shell.Tell(block);
 
@@ -135,8 +128,6 @@ void Mural::ReceiveMural(const Request& request, const Reply& reply) {
         sound.Tone(Sound::kChime);
         shell.Tell(reply.message);
     }
-    // The rebuild has wiped the toast, on a quick line before anyone could read it.
-    if (std::exchange(termsChanged, false)) shell.Tell(kTermsChanged);
 }
 
 void Mural::MuralFailed(const Reply* reply, const std::string& failure) {

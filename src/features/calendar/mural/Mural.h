@@ -42,8 +42,6 @@ private:
 
     // MuralPage.cpp
     Action Confirm(std::string action, int arg);
-    Action Turn(MuralTab tab);
-    Action LookAt(int scene);
     void DrawTabs();
     void MuralToday(const MuralView& view);
     void DrawSubject(const MuralView& view, int topic);
@@ -59,7 +57,6 @@ private:
     int muralTopic = kNoTopic;
     int muralScene = -1;  // the scene looked at in the album; -1 until a view arrives
     bool muralLoading = false;
-    bool termsChanged = false;              // a write was called off, and the view is being fetched again
     std::optional<std::string> muralError;  // shown in place of the mural
 };
 

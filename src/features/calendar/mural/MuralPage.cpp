@@ -6,6 +6,8 @@
 #include "rules/Catalogs.h"
 #include "rules/Wicks.h"
 #include "station/StationAddress.h"
+#include "ui/Choose.h"
+#include "ui/Names.h"
 #include "wire/MuralBlock.h"
 
 namespace jichuan {
@@ -13,7 +15,6 @@ namespace {
 
 constexpr std::array MuralTabs{"本周合绘", "山景册", "上周小记"};
 constexpr std::array kSceneChoices{"原景", "春", "夏", "秋", "冬"};
-constexpr std::array kWeekdays{"一", "二", "三", "四", "五", "六", "日"};
 
 // In the order of Rules::MuralSubjects.
 constexpr std::array MuralLines{
@@ -52,20 +53,6 @@ Action Mural::Confirm(std::string action, int arg) {
     return [this, action = std::move(action), arg] { ConfirmMural(action, arg); };
 }
 
-Action Mural::Turn(MuralTab tab) {
-    return [this, tab] {
-        muralTab = tab;
-        shell.Draw();
-    };
-}
-
-Action Mural::LookAt(int scene) {
-    return [this, scene] {
-        muralScene = scene;
-        shell.Draw();
-    };
-}
-
 void Mural::MuralPage() {
     const Action refresh = [this] { RefreshMural(); };
     ui.T("四时合绘", 46, 170, 240, 70, 44, Ink, Left, true);
@@ -94,7 +81,7 @@ void Mural::DrawTabs() {
         const float x = 46 + 210 * i;
         if (tab == muralTab) ui.InkDab(x + 44, 303, 120, 7, Red);
         Label& name = ui.T(MuralTabs[i], x, 246, 208, 62, 30, tab == muralTab ? Red : Green, Mid, true);
-        ui.TapArea(x, 244, 208, 74, Turn(tab), &name);
+        ui.TapArea(x, 244, 208, 74, Choose(shell, muralTab, tab), &name);
     }
 }
 
@@ -118,17 +105,13 @@ void Mural::DrawSubject(const MuralView& view, int topic) {
     const float x = 46 + 210 * topic;
     if (selected) ui.InkDab(x + 4, 612, 200, 116, Ochre.WithAlpha(0.14f));
     Label& name = DrawVotes(ui, view.season, topic, view.votes[topic], 618, selected ? Red : Green);
-    const Action select = [this, topic] {
-        muralTopic = topic;
-        shell.Draw();
-    };
-    ui.TapArea(x, 616, 208, 106, select, &name);
+    ui.TapArea(x, 616, 208, 106, Choose(shell, muralTopic, topic), &name);
 }
 
 void Mural::DrawWeek(const MuralView& view) {
     ui.T(fmt::format("本周已绘 {} 日", PaintedDays(view)), 46, 824, 290, 46, 26, Ink, Left);
     ui.T(OwnsScene(view, view.season) ? "已永久解锁" : "任选 3 日，永久解锁", 340, 824, 334, 46, 23, Green, Right);
-    for (int day = 0; day < std::ssize(kWeekdays); ++day) {
+    for (int day = 0; day < std::ssize(FairDays); ++day) {
         const bool painted = (view.mask >> day & 1) != 0;
         const float x = 45 + 90 * day;
         if (painted) {
@@ -136,7 +119,7 @@ void Mural::DrawWeek(const MuralView& view) {
         } else if (view.week + day == view.day) {
             ui.InkDab(x + 21, 932, 48, 6, Green);
         }
-        ui.T(kWeekdays[day], x, 882, 90, 54, 27, painted ? Cream : Ink);
+        ui.T(FairDays[day], x, 882, 90, 54, 27, painted ? Cream : Ink);
     }
 }
 
@@ -149,7 +132,7 @@ void Mural::DrawStroke(const MuralView& view) {
         ui.T(block, 46, 976, 628, 68, 27, Red);
     } else {
         ui.T("今日已绘 " + Rules::MuralSubjects[Subject(view.season, view.choice - 1)], 70, 976, 300, 68, 28, Ink);
-        ui.AccentLink("去看山景册", 390, 968, 260, 84, Turn(MuralTab::Gallery), 30);
+        ui.AccentLink("去看山景册", 390, 968, 260, 84, Choose(shell, muralTab, MuralTab::Gallery), 30);
     }
 }
 
@@ -181,14 +164,14 @@ void Mural::DrawSceneChoices(int shown) {
         const float x = 45 + 126 * scene;
         if (scene == shown) ui.InkDab(x + 31, 606, 64, 7, Red);
         Label& name = ui.T(kSceneChoices[scene], x, 548, 126, 62, 32, scene == shown ? Red : Green, Mid, true);
-        ui.TapArea(x, 542, 126, 80, LookAt(scene), &name);
+        ui.TapArea(x, 542, 126, 80, Choose(shell, muralScene, scene), &name);
     }
 }
 
 void Mural::DrawOtherSeason(const MuralView& view) {
     ui.T("本周画的是" + Rules::MuralNames[view.season], 46, 842, 628, 56, 30, Ink);
     ui.T("当季任选三日落笔可解锁，换季后已得的景仍保留。", 46, 904, 628, 48, 23, Gold);
-    ui.AccentLink("查看本周山景", 200, 968, 320, 84, LookAt(view.season + 1), 30);
+    ui.AccentLink("查看本周山景", 200, 968, 320, 84, Choose(shell, muralScene, view.season + 1), 30);
 }
 
 void Mural::DrawGilding(const MuralView& view) {
@@ -221,7 +204,7 @@ void Mural::MuralStory(const MuralView& view) {
         DrawVotes(ui, season, topic, view.previous[topic], 802, topic == winner ? Red : Ink);
     }
     ui.T("上周票最多的题材入画，同票时取靠前的一项。", 46, 926, 628, 44, 23, Gold);
-    ui.AccentLink("回到本周", 220, 996, 280, 84, Turn(MuralTab::Paint), 30);
+    ui.AccentLink("回到本周", 220, 996, 280, 84, Choose(shell, muralTab, MuralTab::Paint), 30);
 }
 
 }  // namespace jichuan

@@ -40,7 +40,6 @@ void Trips::SignOut() {
 }
 
 void Trips::OpenJourney() {
-    recheckReason.clear();
     tripError.clear();
     tripWait = true;
 }
@@ -98,16 +97,14 @@ std::string Trips::TripTerms() const {
                        tripMode == JourneyMode::Road ? "卷末由你亲自选择。" : "胜场与物资按单场规则结算。");
 }
 
-void Trips::Recheck(std::string why) {
+void Trips::Recheck(std::string_view why) {
     shell.Go("journey");
     shell.Tell(why);
-    recheckReason = std::move(why);
 }
 
 void Trips::TripResponse(const Reply& reply, bool sent) {
     TakeReply(reply, sent);
     shell.Draw();
-    if (!recheckReason.empty()) shell.Tell(std::exchange(recheckReason, {}));
 }
 
 void Trips::TakeReply(const Reply& reply, bool sent) {

@@ -52,7 +52,7 @@ private:
     Hero TripPreview(int mode) const;
     void ConfirmTrip();
     std::string TripTerms() const;
-    void Recheck(std::string why);
+    void Recheck(std::string_view why);
     void TakeReply(const Reply& reply, bool sent);
     void ToggleHistory();
     void ShowTrip(std::optional<JourneySlip> shown);
@@ -94,7 +94,6 @@ private:
     bool tripHistory = false;  // the recent trips are open or, after a failed run, are what to check next
     bool tripWait = false;
     std::string tripError;
-    std::string recheckReason;  // told again after the reload, whose redraw would wipe the toast unread
 };
 
 }  // namespace jichuan
