@@ -14,4 +14,11 @@ void RankByPoints(std::vector<Row>& rows) {
     }
 }
 
+// The first rows of a list, as many as are shown or kept.
+template <class Row>
+std::vector<Row> Head(std::vector<Row> rows, size_t most) {
+    if (rows.size() > most) rows.erase(rows.begin() + most, rows.end());
+    return rows;
+}
+
 }  // namespace jichuan::localstation

@@ -4,36 +4,35 @@
 
 #include <algorithm>
 
+#include "ui/Choose.h"
 #include "ui/Context.h"
 
 namespace jichuan {
-namespace {
-
-int LastPage(int count, int size) {
-    return std::max(0, (count - 1) / size);
-}
-
-}  // namespace
 
 void Pager::Rows(const Context& context, int count, const Layout& layout, const Row& row) {
-    BareRows(count, layout, row);
+    for (const auto [index, place] : Show(count, layout.size)) row(index, layout.top + layout.step * place);
 
-    const auto turn = [this, &shell = context.shell](int by) -> Action {
-        return [this, &shell, by] {
-            page += by;
-            shell.Draw();
-        };
-    };
-    const int last = LastPage(count, layout.size);
-    if (page > 0) context.ui.B("上一页", 50, layout.y, 180, 66, turn(-1), Green, 26);
-    context.ui.T(fmt::format("{}{}{}", page + 1, layout.slash, last + 1), 260, layout.y, 200, 66, 25, Ink);
-    if (page < last) context.ui.B("下一页", 490, layout.y, 180, 66, turn(1), Green, 26);
+    if (!OnFirstPage()) context.ui.B("上一页", 50, layout.y, 180, 66, Previous(context.shell), Green, 26);
+    context.ui.T(Position(layout.slash), 260, layout.y, 200, 66, 25, Ink);
+    if (!OnLastPage()) context.ui.B("下一页", 490, layout.y, 180, 66, Next(context.shell), Green, 26);
 }
 
-void Pager::BareRows(int count, const Layout& layout, const Row& row) {
-    page = std::clamp(page, 0, LastPage(count, layout.size));
-    const int first = page * layout.size;
-    for (int i = first; i < std::min(first + layout.size, count); ++i) row(i, layout.top + layout.step * (i - first));
+std::vector<Pager::Slot> Pager::Show(int count, int size) {
+    pages = std::max(1, (count + size - 1) / size);
+    page = std::clamp(page, 0, pages - 1);
+
+    std::vector<Slot> slots;
+    const int first = page * size;
+    for (int place = 0; place < std::min(size, count - first); ++place) slots.push_back({first + place, place});
+    return slots;
+}
+
+std::string Pager::Position(std::string_view slash) const {
+    return fmt::format("{}{}{}", page + 1, slash, pages);
+}
+
+Action Pager::Turn(Shell& shell, int step) {
+    return Choose(shell, page, (page + pages + step) % pages);
 }
 
 }  // namespace jichuan

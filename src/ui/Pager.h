@@ -1,15 +1,24 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "ui/Shell.h"
 
 namespace jichuan {
 
 struct Context;
 
-// The page of a list that is shown, and the row of buttons that turns it. It must outlive the drawing.
+// Which page of a list is shown. It must outlive the drawing.
 class Pager {
 public:
+    void Open(int number) { page = number; }  // from 0
+    void Rewind() { Open(0); }
+
+    // --- A list with the usual "上一页" and "下一页" under it ---
+
     struct Layout {
         int size;   // rows to a page
         float top;  // of the first row
@@ -19,18 +28,31 @@ public:
     };
     using Row = std::function<void(int index, float y)>;
 
-    bool OnFirstPage() const { return page == 0; }
-    void Rewind() { page = 0; }
-    void TurnToRow(int index, int size) { page = index / size; }
-
-    // Draws the buttons for a list of `count` rows, and has `row` draw those of the current page. A page beyond the end
-    // of the list is pulled back.
     void Rows(const Context& context, int count, const Layout& layout, const Row& row);
-    // The same without the buttons.
-    void BareRows(int count, const Layout& layout, const Row& row);
+
+    // --- A list that draws its own buttons ---
+
+    struct Slot {
+        int index;  // in the list
+        int place;  // on the page
+    };
+    // The rows to draw of a list of `count`, `size` to a page. A page beyond its end is pulled back. What follows
+    // speaks of the list last shown.
+    std::vector<Slot> Show(int count, int size);
+
+    int Pages() const { return pages; }
+    bool OnFirstPage() const { return page == 0; }
+    bool OnLastPage() const { return page == pages - 1; }
+    std::string Position(std::string_view slash = " / ") const;  // "2 / 5"
+    // They turn one page, round the end if need be, and redraw.
+    Action Previous(Shell& shell) { return Turn(shell, -1); }
+    Action Next(Shell& shell) { return Turn(shell, 1); }
 
 private:
+    Action Turn(Shell& shell, int step);
+
     int page = 0;
+    int pages = 1;
 };
 
 }  // namespace jichuan

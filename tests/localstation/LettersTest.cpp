@@ -50,6 +50,15 @@ TEST_F(LettersTest, TheDeskKeepsItsLimits) {
     EXPECT_EQ(ali.Sync().helpUnread, 1);
 }
 
+TEST_F(LettersTest, OldTextsAreForgottenEvenIfTheirWriterNeverReturns) {
+    ali.Do(About(ali.Do(NewLetter()), "close"));
+    const auto listed = [this] { return Contains(station->Run("helpdesk", {{"--closed", ""}}), "请问一件事"); };
+    PassDays(29);
+    EXPECT_TRUE(listed());
+    PassDays(1);
+    EXPECT_FALSE(listed());
+}
+
 TEST_F(LettersTest, NobodyReachesAnothersRecords) {
     const Reply letter = ali.Do(NewLetter());
     EXPECT_THAT(gu.Send(About(letter, "close")), RefusedWith("RULE"));

@@ -6,7 +6,6 @@
 
 #include "app/Trail.h"
 #include "app/guide/MentorGate.h"
-#include "ui/PageTurn.h"
 
 namespace jichuan {
 namespace {
@@ -45,7 +44,7 @@ Color PlateColor(int row) {
 
 void GuideBook::Preset(Tab tab) {
     guideTab = tab;
-    guideOffset = 0;
+    guideOffset.Rewind();
 }
 
 void GuideBook::MentorTab(Tab tab) {
@@ -78,17 +77,14 @@ void GuideBook::Guide() {
 }
 
 void GuideBook::MentorPager(int count, const std::function<void(int, Picture&)>& drawRow) {
-    const int pages = std::max(1, (count + RowsPerPage - 1) / RowsPerPage);
-    guideOffset = std::clamp(guideOffset, 0, pages - 1);
-    if (pages > 1) {
-        ui.B("上页", 47, 1006, 154, 76, PageTurn(shell, guideOffset, pages, -1), Green, 29);
-        ui.B("下页", 518, 1006, 154, 76, PageTurn(shell, guideOffset, pages, 1), Green, 29);
-    }
-    ui.T(fmt::format("{} / {}", guideOffset + 1, pages), 213, 1011, 294, 67, 27, Gold);
-
-    for (int row = 0, index = guideOffset * RowsPerPage; row < RowsPerPage && index < count; ++row, ++index) {
+    for (const auto [index, row] : guideOffset.Show(count, RowsPerPage)) {
         drawRow(index, ui.Box(45, 420 + 142 * row, 630, 130, PlateColor(index)));
     }
+    if (guideOffset.Pages() > 1) {
+        ui.B("上页", 47, 1006, 154, 76, guideOffset.Previous(shell), Green, 29);
+        ui.B("下页", 518, 1006, 154, 76, guideOffset.Next(shell), Green, 29);
+    }
+    ui.T(guideOffset.Position(), 213, 1011, 294, 67, 27, Gold);
 }
 
 void GuideBook::MentorSteps() {

@@ -4,6 +4,7 @@
 
 #include "app/guide/MentorLog.h"
 #include "ui/Context.h"
+#include "ui/Pager.h"
 
 namespace jichuan {
 
@@ -54,7 +55,7 @@ private:
     Trail& trail;
     Mentor& mentor;
     Tab guideTab = Tab::Steps;
-    int guideOffset = 0;     // the page of rows
+    Pager guideOffset;
     int64_t guideState = 0;  // `GuideClock` when the to-do tab was drawn
 };
 

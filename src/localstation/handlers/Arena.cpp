@@ -10,6 +10,7 @@
 #include "base/Text.h"
 #include "localstation/Feature.h"
 #include "localstation/Purse.h"
+#include "localstation/Ranks.h"
 #include "localstation/handlers/ArenaLadder.h"
 #include "localstation/handlers/Players.h"
 #include "rules/Catalogs.h"
@@ -123,7 +124,7 @@ void DealRivals(Context& context, ArenaDay& today) {
                Estranged(context.world, context.id, peer.id);
     });
     std::ranges::stable_sort(peers, {}, [power](const Peer& peer) { return std::abs(peer.power - power); });
-    peers.resize(std::min(peers.size(), kCandidates));
+    peers = Head(std::move(peers), kCandidates);
     while (peers.size() > kRivals) peers.erase(peers.begin() + RandomBelow(std::ssize(peers)));
 
     today.rivals.clear();
@@ -197,7 +198,7 @@ void Fight(Context& context, Duelist& duelist) {
     ++seat.played;
     duelist.coins = Rules::Add(duelist.coins, fight.coins);
     duelist.fights.insert(duelist.fights.begin(), fight);
-    duelist.fights.resize(std::min(duelist.fights.size(), kFightsKept));
+    duelist.fights = Head(std::move(duelist.fights), kFightsKept);
     ++today.used;
     if (!rival.npc) today.met.push_back(rival.id);
     DealRivals(context, today);
@@ -255,20 +256,14 @@ const char* Outdated(Context& context) {
     return nullptr;
 }
 
-std::vector<ArenaStanding> Leaders(World& world, int season) {
-    std::vector<ArenaStanding> ladder = ArenaLadder(world, season);
-    ladder.resize(std::min(ladder.size(), kLeaders));
-    return ladder;
-}
-
 void ShowArena(Context& context) {
     const Duelist& duelist = Enter(context);
     ArenaView& view = context.reply.arena.value();
     view.full = true;
     view.rivals = duelist.today.rivals;
     view.fights = duelist.fights;
-    view.leaders = Leaders(context.world, view.season);
-    view.lastLeaders = Leaders(context.world, view.season - kSeasonDays);
+    view.leaders = Head(ArenaLadder(context.world, view.season), kLeaders);
+    view.lastLeaders = Head(ArenaLadder(context.world, view.season - kSeasonDays), kLeaders);
     view.previous = OwnStanding(context, view.season - kSeasonDays);
     for (int index = 0; index < std::ssize(kGoods); ++index) {
         const Good& good = kGoods[index];

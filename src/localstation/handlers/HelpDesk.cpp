@@ -47,14 +47,23 @@ void Advance(Desk& desk, HelpThread& thread, std::string state, int64_t now) {
     }
 }
 
-void ForgetOldBodies(Context& context) {
-    const auto due = [now = context.now](const HelpThread& thread) {
+// The account's desk, without the texts that have been kept for as long as was promised.
+const Desk& TidyDesk(World& world, int account, int64_t now) {
+    const auto due = [now](const HelpThread& thread) {
         return IsClosed(thread) && now >= thread.updated + kBodiesKept && !thread.messages->empty();
     };
-    if (std::ranges::none_of(context.Mine<Desk>().threads, due)) return;
-    for (HelpThread& thread : context.EditMine<Desk>().threads) {
+    const Desk& stored = world.Read<Desk>({account});
+    if (std::ranges::none_of(stored.threads, due)) return stored;
+
+    Desk& desk = world.Edit<Desk>({account});
+    for (HelpThread& thread : desk.threads) {
         if (due(thread)) thread.messages->clear();
     }
+    return desk;
+}
+
+void ForgetOldBodies(Context& context) {
+    TidyDesk(context.world, context.id, context.now);
 }
 
 HelpMessage Written(const Context& context) {
@@ -169,7 +178,7 @@ std::string RunList(Errand& errand) {
     for (World* world : errand.Worlds()) {
         for (const Filed<Desk>& desk : world->All<Desk>()) {
             const std::string& name = world->FindAccount(desk.key.owner)->hero.name;
-            for (const HelpThread& thread : desk->threads) {
+            for (const HelpThread& thread : TidyDesk(*world, desk.key.owner, errand.now).threads) {
                 if (!IsClosed(thread) || errand.Has("--closed")) text += Print(thread, *world, name);
             }
         }

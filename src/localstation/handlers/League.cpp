@@ -8,6 +8,7 @@
 #include "base/Table.h"
 #include "localstation/Feature.h"
 #include "localstation/Purse.h"
+#include "localstation/Ranks.h"
 #include "localstation/handlers/Guilds.h"
 #include "localstation/handlers/LeagueField.h"
 #include "rules/Catalogs.h"
@@ -42,12 +43,6 @@ struct Annals {
 
     JICHUAN_RECORD(records)
 };
-
-template <class Row>
-std::vector<Row> Head(std::vector<Row> rows) {
-    rows.resize(std::min(rows.size(), kListed));
-    return rows;
-}
 
 // Empty for a guild that did not fight in that week.
 LeagueRank StandingOf(World& world, int week, int guild) {
@@ -122,7 +117,7 @@ void Credit(Context& context, const LeagueRecord& fight) {
 void Chronicle(World& world, const Key& key, const LeagueRecord& fight) {
     std::vector<LeagueRecord>& records = world.Edit<Annals>(key).records;
     records.insert(records.begin(), fight);
-    records = Head(std::move(records));
+    records = Head(std::move(records), kListed);
 }
 
 void Fight(Context& context) {
@@ -211,7 +206,7 @@ std::vector<LeagueRecord> Records(Context& context, int guild) {
         if (record.owner != context.id) records.push_back(record);
     }
     std::ranges::sort(records, std::greater(), &LeagueRecord::id);
-    return Head(std::move(records));
+    return Head(std::move(records), kListed);
 }
 
 void ShowLeague(Context& context) {
@@ -221,10 +216,10 @@ void ShowLeague(Context& context) {
         view.sites.push_back(Survey(context, site, view.clan));
         view.sites.back().used = context.Mine<Fighter>(context.week).Attacks(site, context.day);
     }
-    view.board = Head(LeagueStandings(context.world, context.week));
+    view.board = Head(LeagueStandings(context.world, context.week), kListed);
     for (int back = 1; back <= kWeeksShown; ++back) {
         const int week = context.week - 7 * back;
-        const std::vector<LeagueRank> rows = Head(LeagueStandings(context.world, week));
+        const std::vector<LeagueRank> rows = Head(LeagueStandings(context.world, week), kListed);
         if (!rows.empty()) view.historyWeeks.push_back(week);
         view.previous.insert(view.previous.end(), rows.begin(), rows.end());
     }

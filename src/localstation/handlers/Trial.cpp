@@ -38,7 +38,7 @@ void FillWeek(Context& context, int week, std::vector<TrialRow>& listed, std::op
     const auto found =
         std::find_if(listed.begin(), listed.end(), [&](const auto& row) { return row.id == context.id; });
     own = found == listed.end() ? RowFor(context.account, week) : *found;
-    listed.resize(std::min(listed.size(), kListed));
+    listed = Head(std::move(listed), kListed);
 }
 
 void HandleTrial(Context& context) {

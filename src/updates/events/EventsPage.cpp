@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "base/Days.h"
+#include "ui/LoginLink.h"
 #include "updates/events/Events.h"
 
 namespace jichuan {
@@ -45,10 +46,7 @@ void Events::DrawSignIn() {
     ui.Icon(Art::Event, 264, 354, 192);
     ui.T("点灯赴山会", 50, 568, 620, 86, 54, Ink, Mid, true);
     ui.T("登录山间驿站，参加限时任务，收取盛会礼。", 55, 673, 610, 72, 27, Gold);
-    ui.B("去登录", 180, 814, 360, 86, [this] {
-        shell.BackTitle();
-        shell.Go("login");
-    });
+    ui.B("去登录", 180, 814, 360, 86, LoginLink(shell));
 }
 
 void Events::DrawNothingOn() {

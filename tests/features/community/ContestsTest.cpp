@@ -100,14 +100,16 @@ TEST_F(ContestJourney, OddViewsAreDrawnSafely) {
     EXPECT_TRUE(Sees(Attack(ali, 0), "出战者    阿栗"));
     EXPECT_FALSE(ali.Back().Sees("灵泉渡"));
 
+    network.EditNextReply([](Reply& reply) { reply.league->full = false; });
+    Look(ali.Tap("刷新"), "league-summary");
+    network.EditNextReply([](Reply& reply) { reply.league.reset(); });
+    EXPECT_TRUE(Sees(ali.Tap("查看赛场"), "当前驿站未开启山门联赛"));
+
     network.EditNextReply([](Reply& reply) { reply.arena->rivals[0].style = 3; });
     EXPECT_TRUE(Sees(ali.Go("arena"), "菇仔"));
     network.EditNextReply([](Reply& reply) { reply.arena->full = false; });
     EXPECT_TRUE(Sees(ali.Tap("刷新"), "查看赛场"));
-    network.EditNextReply([](Reply& reply) {
-        reply.arena.reset();
-        reply.inbox.reset();
-    });
+    network.EditNextReply([](Reply& reply) { reply.arena.reset(); });
     Look(ali.Tap("查看赛场"), "arena-absent");
     EXPECT_EQ(ali.Tap("回山舍").Page(), "home");
 }

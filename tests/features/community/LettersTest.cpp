@@ -112,6 +112,27 @@ TEST_F(LettersJourney, AnAnswerUnderTheDraftMustBeReadFirst) {
     EXPECT_TRUE(Sees(player.Tap("前两条"), "第 1 / 2 页   ·   共 4 条"));
 }
 
+TEST_F(LettersJourney, AFullDeskOpensWhereTheNewsIs) {
+    for (int id = 1; id <= 5; ++id) {
+        if (id == 4) {
+            EXPECT_TRUE(Sees(player.Go("helpdesk"), "今日新信已满"));
+            EXPECT_FALSE(player.Sees("写一封信"));
+            Look(player, "help-full");
+            Pass(kSecondsPerDay);
+        }
+        Write("又是一封信").Tap("结单").Tap("确认结单");
+    }
+    Write("最后一封信");
+    station.Run("answer", {{"NAME", "阿栗"}, {"ID", "6"}, {"--body", "办妥了"}, {"--close", ""}});
+
+    EXPECT_TRUE(Sees(player.Go("home").Go("helpdesk"), "客服  办妥了"));
+    LookCalmly("help-archive");
+    EXPECT_TRUE(Sees(player.Tap("下一页"), "#1   玩法咨询"));
+    EXPECT_FALSE(player.Sees("下一页"));
+    Look(player.Tap("上一页").Tap("有回信"), "help-closed");
+    EXPECT_TRUE(Sees(player.Tap("标为已读").Tap("返回信簿"), "1  /  2"));
+}
+
 TEST_F(LettersJourney, OrdersAndReceiptsAreAttachedFromTheirOwnPages) {
     player.Go("store").Tap("灯玉").Tap("模拟 6 元");
     Look(player.Go("helpdesk").Tap("写一封信").Tap("订单"), "help-attach");
@@ -165,6 +186,13 @@ TEST_F(LettersJourney, MailIsClaimedAndAGiftCodeWorksOnce) {
     EXPECT_TRUE(Sees(player.Tap("输入 20 位").Type(code).Tap("兑换"), "已经领过"));
     EXPECT_TRUE(Sees(player, code));
     EXPECT_EQ(player.Session().Jade(), 50);
+}
+
+TEST_F(LettersJourney, AStationWithoutMailOffersAnotherSignIn) {
+    network.EditNextReply([](Reply& reply) { reply.inbox.reset(); });
+    Look(player.Go("inbox"), "inbox-absent");
+    EXPECT_EQ(player.Tap("去登录").Page(), "login");
+    EXPECT_FALSE(player.Session().InStation());
 }
 
 }  // namespace

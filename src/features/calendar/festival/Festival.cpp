@@ -34,7 +34,7 @@ void Festival::SignOut() {
 void Festival::PresetTab(int tab) {
     const std::optional<FestivalView>& view = session.net->festival;
     festivalTab = std::clamp<int>(tab, kArrivals, kLast);
-    festivalOffset.TurnToRow(view ? std::max(0, FirstReady(GiftsOf(*view, festivalTab))) : 0, kPageGifts);
+    festivalOffset.Open(view ? std::max(0, FirstReady(GiftsOf(*view, festivalTab))) / kPageGifts : 0);
 }
 
 Festival::Gifts Festival::GiftsOf(const FestivalView& view, int tab) {

@@ -7,6 +7,7 @@
 #include "base/Days.h"
 #include "features/calendar/festival/Festival.h"
 #include "ui/Choose.h"
+#include "ui/LoginLink.h"
 
 namespace jichuan {
 namespace {
@@ -42,10 +43,7 @@ void Festival::DrawWithoutView() {
     ui.Icon(Art::FestivalLamp, 250, 320, 220);
     ui.T("四季山会", 60, 570, 600, 90, 54, Ink, Mid, true);
     ui.T("登录山间驿站，参加每周山会，收取七日礼。", 60, 680, 600, 60, 27, Gold);
-    ui.B("去登录", 210, 800, 300, 96, [this] {
-        shell.BackTitle();
-        shell.Go("login");
-    });
+    ui.B("去登录", 210, 800, 300, 96, LoginLink(shell));
 }
 
 void Festival::DrawHeader(const FestivalView& view) {

@@ -14,7 +14,7 @@ void Feast::SetTab(Tab tab, int week) {
     feastOwner = session.token;
     feastWeek = week;
     feastTab = tab;
-    feastPageIndex = 0;
+    feastPageIndex.Rewind();
 }
 
 void Feast::Preset(int tab) {

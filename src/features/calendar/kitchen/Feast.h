@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "station/Feature.h"
+#include "ui/Pager.h"
 
 namespace jichuan {
 
@@ -39,10 +40,10 @@ private:
     void DrawGift(const FeastGift& gift, int row);
     void FeastRoster(const FeastView& view);
     void DrawCook(const FeastCook& cook, int index);
-    void DrawPager(int pages);
+    void DrawPager();
 
     Tab feastTab = Tab::Menu;
-    int feastPageIndex = 0;  // of the roster
+    Pager feastPageIndex;  // of the roster
     // The week and the sign-in for which the tab was chosen.
     int feastWeek = 0;
     std::string feastOwner;

@@ -7,7 +7,6 @@
 #include "features/calendar/kitchen/Feast.h"
 #include "features/calendar/kitchen/KitchenLook.h"
 #include "station/Times.h"
-#include "ui/Choose.h"
 #include "ui/FeastIcon.h"
 
 namespace jichuan {
@@ -183,16 +182,14 @@ void Feast::FeastRoster(const FeastView& view) {
          48, 436, 624, 56, 31, Ink, Left, true);
     ui.T(fmt::format("全门共 {} 碗    ·    换门保留记录，周一重新记名", view.total), 48, 490, 624, 42, 23, Gold, Left);
 
-    const int count = std::ssize(view.cooks);
-    const int pages = std::max(1, (count + kCooksAPage - 1) / kCooksAPage);
-    feastPageIndex = std::clamp(feastPageIndex, 0, pages - 1);
-    const int first = feastPageIndex * kCooksAPage;
-    for (int i = first; i < std::min(count, first + kCooksAPage); ++i) DrawCook(view.cooks[i], i);
-    if (count == 0) {
+    for (const Pager::Slot slot : feastPageIndex.Show(std::ssize(view.cooks), kCooksAPage)) {
+        DrawCook(view.cooks[slot.index], slot.index);
+    }
+    if (view.cooks.empty()) {
         ui.Actor(Figure::Bluewing, 360, 820, 236);
         ui.T("还没人开锅，先来一碗热的？", 45, 860, 630, 70, 30, Gold);
     }
-    DrawPager(pages);
+    DrawPager();
 }
 
 void Feast::DrawCook(const FeastCook& cook, int index) {
@@ -204,15 +201,14 @@ void Feast::DrawCook(const FeastCook& cook, int index) {
     ui.T(fmt::format("{} 碗", cook.bowls), 524, y, 132, 73, 27, own ? Yellow : Ink, Right);
 }
 
-void Feast::DrawPager(int pages) {
-    if (pages == 1) {
+void Feast::DrawPager() {
+    if (feastPageIndex.Pages() == 1) {
         ui.B("回灶台", 220, 1032, 280, 78, FeastOpen(Tab::Menu), Green, 30);
         return;
     }
-    const auto turn = [&](int step) { return Choose(shell, feastPageIndex, (feastPageIndex + step + pages) % pages); };
-    ui.B("上页", 60, 1032, 180, 78, turn(-1), Green, 30);
-    ui.T(fmt::format("{} / {}", feastPageIndex + 1, pages), 260, 1032, 200, 78, 27, Gold);
-    ui.B("下页", 480, 1032, 180, 78, turn(1), Green, 30);
+    ui.B("上页", 60, 1032, 180, 78, feastPageIndex.Previous(shell), Green, 30);
+    ui.T(feastPageIndex.Position(), 260, 1032, 200, 78, 27, Gold);
+    ui.B("下页", 480, 1032, 180, 78, feastPageIndex.Next(shell), Green, 30);
 }
 
 }  // namespace jichuan

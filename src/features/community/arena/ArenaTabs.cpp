@@ -7,6 +7,7 @@
 #include "features/community/arena/Arena.h"
 #include "rules/Catalogs.h"
 #include "rules/Growth.h"
+#include "ui/Choose.h"
 
 namespace jichuan {
 namespace {
@@ -85,7 +86,7 @@ void Arena::ArenaReport(const ArenaFight& f) {
     }
     ui.T("双方每局发挥 92% 至 108%，同值由守方获胜", 43, 868, 634, 44, 23, Gold);
     ui.T(fmt::format("积分 {:+}   结算后 {} 分   段位币 +{}", f.delta, f.score, f.coins), 43, 922, 634, 56, 27, Green);
-    DrawStamp(arenaTab == Reports ? "返回战报" : "继续约战", 1008, Setting(arenaReview, 0));
+    DrawStamp(arenaTab == Reports ? "返回战报" : "继续约战", 1008, Choose(shell, arenaReview, 0));
 }
 
 void Arena::ArenaArchive(const ArenaView& a) {
@@ -95,7 +96,7 @@ void Arena::ArenaArchive(const ArenaView& a) {
     arenaPage.Rows(*this, std::ssize(a.fights), {5, 450, 114, kPagerTop}, [&](int index, float y) {
         const ArenaFight& f = a.fights[index];
         const std::string detail = fmt::format("{}   积分 {:+}   币 +{}", ContestTime(f.at), f.delta, f.coins);
-        DrawFightRow({f.won, f.name, Ink, detail, Setting(arenaReview, f.id)}, index, y);
+        DrawFightRow({f.won, f.name, Ink, detail, Choose(shell, arenaReview, f.id)}, index, y);
     });
 }
 
@@ -166,7 +167,7 @@ void Arena::DrawGood(const ArenaView& a, int index) {
     ui.T(fmt::format("{} ×{}", good.name, good.amount), 148, y + 6, 320, 48, 28, Ink, Left);
     ui.T(fmt::format("今日已换 {}/{}", good.used, good.limit), 148, y + 52, 320, 36, 22, Gold, Left);
     if (good.used < good.limit && a.coins >= good.cost) {
-        ui.B(fmt::format("{} 段位币", good.cost), 478, y + 15, 188, 66, Setting(arenaOrder, good.id), Red, 26);
+        ui.B(fmt::format("{} 段位币", good.cost), 478, y + 15, 188, 66, Choose(shell, arenaOrder, good.id), Red, 26);
     } else {
         ui.T(good.used < good.limit ? fmt::format("需 {} 币", good.cost) : "今日已换完", 478, y + 15, 188, 66, 24,
              Gold);

@@ -5,6 +5,7 @@
 #include "base/Days.h"
 #include "features/community/chat/ChatDock.h"
 #include "features/community/social/SocialPages.h"
+#include "ui/Choose.h"
 
 namespace jichuan {
 
@@ -89,10 +90,7 @@ void ChatFloat::DrawChatPreview() {
 
 void ChatFloat::DrawChannels() {
     for (const int channel : {Chat::World, Chat::Letters}) {
-        const Action show = [this, channel] {
-            chatPreview = channel;
-            shell.Draw();
-        };
+        const Action show = Choose(shell, chatPreview, channel);
         ui.B(chat.ChatLabel(channel), 58 + 307 * channel, 332, 297, 62, show, channel == chatPreview ? Red : Green, 28);
     }
 }

@@ -1,6 +1,8 @@
 #include "features/community/contest/ContestPage.h"
 
 #include "base/Days.h"
+#include "ui/Choose.h"
+#include "ui/LoginLink.h"
 
 namespace jichuan {
 namespace {
@@ -28,13 +30,6 @@ bool ContestPage::BindOwner() {
     return true;
 }
 
-Action ContestPage::Setting(int& field, int value) {
-    return [this, &field, value] {
-        field = value;
-        shell.Draw();
-    };
-}
-
 void ContestPage::DrawTitle(int art, std::string_view title, Action refresh) {
     ui.Icon(art, 46, 176, 70);
     ui.T(title, 128, 170, 220, 82, 46, Ink, Left, true);
@@ -55,7 +50,8 @@ void ContestPage::DrawTabDot(int tab) {
 
 void ContestPage::DrawStyles(const Names& names, int& chosen, std::string_view triangle) {
     for (int style = 0; style < std::ssize(names); ++style) {
-        ui.B(names[style], 45 + 214 * style, 452, 201, 61, Setting(chosen, style), style == chosen ? Red : Green, 28);
+        const Action choose = Choose(shell, chosen, style);
+        ui.B(names[style], 45 + 214 * style, 452, 201, 61, choose, style == chosen ? Red : Green, 28);
     }
     ui.T(triangle, 43, 515, 634, 40, 22, Gold);
 }
@@ -91,11 +87,7 @@ void ContestPage::DrawAbsence(const Absence& texts) {
     ui.T(texts.title, 60, 530, 600, 90, 52, Ink, Mid, true);
     ui.T(texts.motto, 60, 635, 600, 56, 27, Green);
     ui.T(session.net ? texts.closed : texts.signedOut, 60, 705, 600, 56, 26, Gold);
-    if (session.net) return DrawStamp("回山舍", 830, Link("home"));
-    DrawStamp("去登录", 830, [this] {
-        shell.BackTitle();
-        shell.Go("login");
-    });
+    DrawStamp(session.net ? "回山舍" : "去登录", 830, session.net ? Link("home") : LoginLink(shell));
 }
 
 }  // namespace jichuan

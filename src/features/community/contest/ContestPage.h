@@ -26,8 +26,6 @@ protected:
 
     // Ties the view state to the present sign-in. True when it was another's, and so must be set up afresh.
     bool BindOwner();
-    // An action that stores a value and redraws.
-    Action Setting(int& field, int value);
 
     void DrawTitle(int art, std::string_view title, Action refresh);
     void DrawTabs(const std::array<const char*, 5>& labels, int shown, const std::function<void(int tab)>& open);

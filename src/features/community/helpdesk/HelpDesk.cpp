@@ -56,7 +56,8 @@ void HelpDesk::RefreshHelp() {
 void HelpDesk::ResetHelp() {
     if (session.net) session.net->helpDesk.reset();
     help.reset();
-    helpId = helpPair = 0;
+    helpId = 0;
+    helpPair.Rewind();
     helpSheet.Rewind();
     helpError.clear();
     helpArchive = helpReload = helpCovered = false;
@@ -85,15 +86,17 @@ void HelpDesk::Resume() {
 // On its last two messages; 0 goes back to the list.
 void HelpDesk::ShowThread(int id) {
     helpId = id;
-    helpPair = kLastPair;
+    helpPair.Open(kLastPair);
     helpError.clear();
     shell.Draw();
 }
 
-void HelpDesk::ShowTab(bool archive) {
-    helpArchive = archive;
-    helpSheet.Rewind();
-    shell.Draw();
+Action HelpDesk::ShowingTab(bool archive) {
+    return [this, archive] {
+        helpArchive = archive;
+        helpSheet.Rewind();
+        shell.Draw();
+    };
 }
 
 // An addition to the current thread or, without one, a new letter.

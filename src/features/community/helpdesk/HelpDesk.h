@@ -66,7 +66,7 @@ private:
 
     void ClearDraft();
     void ShowThread(int id);
-    void ShowTab(bool archive);
+    Action ShowingTab(bool archive);
     void BeginHelp();
     void ChooseKind(int kind);
     void FillExample();
@@ -102,7 +102,7 @@ private:
 
     std::optional<HelpDeskView> help;  // a copy that passed ValidHelp
     int helpId = 0;                    // the thread being read or added to
-    int helpPair = 0;                  // which two of its messages are shown
+    Pager helpPair;                    // which two of its messages are shown
     bool helpArchive = false;          // the list shows the closed threads
     Pager helpSheet;
     std::string helpError;    // stands in place of the hint line

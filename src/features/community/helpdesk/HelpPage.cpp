@@ -96,8 +96,7 @@ void HelpDesk::HelpList() {
     } else if (CanWriteHelp()) {
         DrawMainButton("写一封信", [this] { BeginHelp(); });
     } else {
-        DrawMainButton(
-            "查看处理中", [this] { ShowTab(false); }, Green);
+        DrawMainButton("查看处理中", ShowingTab(false), Green);
     }
 }
 
@@ -106,8 +105,7 @@ void HelpDesk::DrawTab(bool archive, float x) {
     const bool shown = archive == helpArchive;
     const std::string label =
         archive ? fmt::format("已结单  {}", std::ssize(rows) - help->active) : fmt::format("处理中  {}", help->active);
-    const Action show = [this, archive] { ShowTab(archive); };
-    ui.B(label, x, 361, 210, 76, show, shown ? Red : Green, 30);
+    ui.B(label, x, 361, 210, 76, ShowingTab(archive), shown ? Red : Green, 30);
 
     const auto news = [archive](const HelpThread& row) { return row.unread && IsClosed(row) == archive; };
     if (!shown && std::ranges::any_of(rows, news)) ui.Box(x + 190, 372, 13, 13, Red, 6.5f);
@@ -131,7 +129,7 @@ void HelpDesk::DrawThreads() {
     const auto row = [&](int index, float y) { DrawThreadRow(*threads[index], y); };
     if (count > layout.size) return helpSheet.Rows(*this, count, layout, row);
 
-    helpSheet.BareRows(count, layout, row);
+    for (int index = 0; index < count; ++index) row(index, layout.top + layout.step * index);
     ui.T(helpArchive ? "最近十二封  ·  结单后正文保留 30 天"
                      : fmt::format("今日还可写 {} 封新信    ·    同时处理上限 3 封", help->quota),
          40, layout.y, 640, 66, 24, Gold);
@@ -166,13 +164,11 @@ void HelpDesk::HelpConversation(const HelpThread& thread) {
 
 void HelpDesk::DrawMessages(const std::vector<HelpMessage>& messages) {
     const int count = static_cast<int>(messages.size());
-    const int pages = std::max(1, (count + 1) / 2);
-    helpPair = std::min(helpPair, pages - 1);
     if (messages.empty()) ui.T("结单已满 30 天，正文已隐藏。", 60, 620, 600, 120, 28, Gold);
 
-    for (int i = 2 * helpPair; i < std::min(2 * helpPair + 2, count); ++i) {
+    for (const auto [i, place] : helpPair.Show(count, 2)) {
         const HelpMessage& message = messages[i];
-        const float y = 430 + 284 * (i % 2);
+        const float y = 430 + 284 * place;
         ui.Box(36, y, 648, 272, message.staff ? Pale : Cream);
         ui.T(fmt::format("{}   ·   第 {} 条", message.staff ? "驿站客服" : "我的信", i + 1), 56, y + 6, 400, 48, 25,
              message.staff ? Red : Green, Left);
@@ -180,15 +176,9 @@ void HelpDesk::DrawMessages(const std::vector<HelpMessage>& messages) {
         ui.T(message.body, 56, y + 58, 608, 208, 26, Ink, Align::UpperLeft);
     }
 
-    const auto turn = [this](int by) -> Action {
-        return [this, by] {
-            helpPair += by;
-            shell.Draw();
-        };
-    };
-    if (helpPair > 0) ui.QuietLink("前两条", 36, 994, 150, 74, turn(-1));
-    ui.T(fmt::format("第 {} / {} 页   ·   共 {} 条", helpPair + 1, pages, count), 190, 994, 340, 74, 24, Gold);
-    if (helpPair < pages - 1) ui.QuietLink("后两条", 534, 994, 150, 74, turn(1));
+    if (!helpPair.OnFirstPage()) ui.QuietLink("前两条", 36, 994, 150, 74, helpPair.Previous(shell));
+    ui.T(fmt::format("第 {} 页   ·   共 {} 条", helpPair.Position(), count), 190, 994, 340, 74, 24, Gold);
+    if (!helpPair.OnLastPage()) ui.QuietLink("后两条", 534, 994, 150, 74, helpPair.Next(shell));
 }
 
 void HelpDesk::DrawThreadButtons(const HelpThread& thread) {

@@ -94,7 +94,7 @@ void HelpDesk::ReceiveHelp(const Request& request, const Reply& reply) {
 void HelpDesk::FollowThread(const HelpThread& thread, int versionBefore, bool wrote) {
     const bool changed = thread.version != versionBefore;
     helpArchive = IsClosed(thread);
-    if (changed || wrote) helpPair = kLastPair;
+    if (changed || wrote) helpPair.Open(kLastPair);
     if (!writingHelp) return;
 
     if (IsClosed(thread)) {

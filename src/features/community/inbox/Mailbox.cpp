@@ -6,6 +6,7 @@
 
 #include "base/Days.h"
 #include "base/Text.h"
+#include "ui/LoginLink.h"
 
 namespace jichuan {
 namespace {
@@ -70,15 +71,11 @@ void Mailbox::Redeem() {
 
 void Mailbox::DrawClosed() {
     const bool signedIn = session.net != nullptr;
-    const Action signIn = [this] {
-        shell.BackTitle();
-        shell.Go("login");
-    };
     ui.Icon(Art::Companion, 270, 400, 180);
     ui.T(signedIn ? "驿站尚未开放信箱" : "驿站会替你收好来信", 60, 610, 600, 80, 40, Ink, Mid, true);
     ui.T(signedIn ? "请连接已开启信箱的新版本服务器。" : "登录联网账号，即可收信和兑换山礼。", 60, 700, 600, 60, 26,
          Gold);
-    ui.B("去登录", 200, 820, 320, 90, signIn);
+    ui.B("去登录", 200, 820, 320, 90, LoginLink(shell));
 }
 
 void Mailbox::DrawTabs(int pending) {
@@ -86,8 +83,8 @@ void Mailbox::DrawTabs(int pending) {
         mailIndex.Rewind();
         show();
     };
-    ui.B(
-        "刷新", 424, 182, 121, 62, [this] { courier.Send("sync"); }, Green, 26);
+    const Action refresh = [this] { courier.Send("sync"); };
+    ui.B("刷新", 424, 182, 121, 62, refresh, Green, 26);
     ui.B(fmt::format("来信  ·  {} 待收", pending), 47, 276, 305, 72, showLetters, exchangeTab ? Green : Red, 29);
     ui.B("兑换山礼", 368, 276, 305, 72, Showing(true), exchangeTab ? Red : Green, 29);
     ui.StoreLine(362);

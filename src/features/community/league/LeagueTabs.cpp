@@ -7,6 +7,7 @@
 #include "features/community/league/League.h"
 #include "rules/Catalogs.h"
 #include "rules/Growth.h"
+#include "ui/Choose.h"
 
 namespace jichuan {
 namespace {
@@ -110,7 +111,7 @@ void League::LeagueNews(const LeagueView& v) {
                       .who = fmt::format("{} · {}", f.name, SiteName(f.site)),
                       .ink = f.owner == session.net->id ? Red : Ink,
                       .detail = fmt::format("{}    {}", ContestTime(f.at), FightKind(f, v.clan)),
-                      .review = Setting(leagueReview, f.id)},
+                      .review = Choose(shell, leagueReview, f.id)},
                      index, y);
     });
 }
@@ -212,7 +213,7 @@ void League::LeagueDetails(const LeagueRecord& f) {
 
     ui.T(fmt::format("出战者贡献与所属山门积分 +{}", f.contribution), 43, 868, 634, 56, 27, Ink);
     ui.T(FightRule(f), 43, 930, 634, 50, 22, Gold);
-    DrawStamp(leagueTab == News ? "返回战报" : "返回据点", 1008, Setting(leagueReview, 0));
+    DrawStamp(leagueTab == News ? "返回战报" : "返回据点", 1008, Choose(shell, leagueReview, 0));
 }
 
 }  // namespace jichuan

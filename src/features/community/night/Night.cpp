@@ -16,7 +16,8 @@ Night::Night(const Feature& feature, Bulletin& bulletin)
 void Night::OpenNight() {
     ClosePanels();
     watch.Reset();
-    nightTier = nightPage = 0;
+    nightTier = 0;
+    nightPage.Rewind();
     nightInvite.clear();
 }
 
@@ -53,7 +54,7 @@ void Night::NightSend(std::string action, int arg, std::string text, int target)
     if (!session.net || session.busy) return;
     ClosePanels();
     if (target < 0) target = session.net->party ? session.net->party->room : 0;
-    if (action == "show") nightPage = 0;
+    if (action == "show") nightPage.Rewind();
     courier.Call({.op = "party", .action = std::move(action), .text = std::move(text), .arg = arg, .target = target});
 }
 

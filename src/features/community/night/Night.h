@@ -5,6 +5,7 @@
 
 #include "features/community/night/NightWatch.h"
 #include "station/Feature.h"
+#include "ui/Pager.h"
 
 namespace jichuan {
 
@@ -73,7 +74,7 @@ private:
     void NightResult(const PartyView& v);
 
     int nightTier = 0;
-    int nightPage = 0;  // of the public rooms
+    Pager nightPage;  // of the public rooms
     std::string nightInvite;
     bool nightHelp = false;  // the rules stand in place of the pane
     bool nightExit = false;  // the retreat is being confirmed

@@ -8,7 +8,7 @@
 #include "features/community/night/Night.h"
 #include "rules/Growth.h"
 #include "rules/Tables.h"
-#include "ui/PageTurn.h"
+#include "ui/LoginLink.h"
 #include "wire/PartyTerms.h"
 
 namespace jichuan {
@@ -67,11 +67,7 @@ void Night::DrawSignIn() {
         "可公开招募，或用六位邀请码与好友同行。",
         42, 934, 636, 90, 24, Ink);
     ui.T("本机进度会保存，联网旅程另行记录。", 42, 1030, 636, 50, 23, Gold);
-    const auto signIn = [this] {
-        shell.BackTitle();
-        shell.Go("login");
-    };
-    ui.B("联网登录", 160, 1104, 400, 100, signIn, Red, 36);
+    ui.B("联网登录", 160, 1104, 400, 100, LoginLink(shell), Red, 36);
 }
 
 void Night::DrawWaysIn() {
@@ -90,21 +86,17 @@ void Night::DrawWaysIn() {
 
 void Night::NightRooms(std::vector<PartyListing> rooms) {
     std::erase_if(rooms, [](const PartyListing& room) { return !HasIndex(Bosses, room.tier); });
-    const int count = std::ssize(rooms);
-    const int pages = std::max(1, (count + kRoomsPerPage - 1) / kRoomsPerPage);
-    nightPage = std::clamp(nightPage, 0, pages - 1);
+    for (const auto [index, row] : nightPage.Show(std::ssize(rooms), kRoomsPerPage)) DrawRoom(rooms[index], row);
 
     ui.T("公开队伍", 46, 868, 160, 58, 30, Ink, Left, true);
-    if (pages > 1) {
-        ui.B("上页", 214, 868, 112, 58, PageTurn(shell, nightPage, pages, -1), Gold, 24);
-        ui.T(fmt::format("{} / {}", nightPage + 1, pages), 326, 868, 100, 58, 23, Ink);
-        ui.B("下页", 426, 868, 112, 58, PageTurn(shell, nightPage, pages, 1), Gold, 24);
+    if (nightPage.Pages() > 1) {
+        ui.B("上页", 214, 868, 112, 58, nightPage.Previous(shell), Gold, 24);
+        ui.T(nightPage.Position(), 326, 868, 100, 58, 23, Ink);
+        ui.B("下页", 426, 868, 112, 58, nightPage.Next(shell), Gold, 24);
     }
     ui.B("刷新", 562, 868, 116, 58, Sender("show"), Green, 26);
 
-    const int first = nightPage * kRoomsPerPage;
-    for (int row = 0; row < kRoomsPerPage && first + row < count; ++row) DrawRoom(rooms[first + row], row);
-    if (count > 0) return;
+    if (!rooms.empty()) return;
     ui.Box(42, 934, 636, 283, Pale);
     ui.Actor(Figure::Bluewing, 360, 1080, 160);
     ui.T("还没有公开队伍", 42, 1096, 636, 54, 32, Ink, Mid, true);

@@ -70,7 +70,7 @@ bool Relay::Follow(const RelayView* v) {
 void Relay::StartOver(Tab tab, const RelayView* v) {
     relayToken = session.token;
     relayTab = tab;
-    relayPage = 0;
+    relayPage.Rewind();
     relayPrevious = relayGuide = false;
     relayDay = v ? v->day : 0;
     relayUsed = v ? v->used : 0;
@@ -85,7 +85,7 @@ Action Relay::Refresher() {
 }
 
 void Relay::RelaySwitch(Tab tab, bool previous) {
-    relayPage = 0;
+    relayPage.Rewind();
     relayTab = tab;
     relayPrevious = previous;
     ShowRules(false);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "station/Feature.h"
+#include "ui/Pager.h"
 
 namespace jichuan {
 
@@ -64,7 +65,7 @@ private:
 
     std::string relayToken;  // the sign-in that the rest belongs to
     Tab relayTab = Tab::Run;
-    int relayPage = 0;
+    Pager relayPage;
     bool relayPrevious = false;  // the board is last week's
     bool relayGuide = false;     // the rules stand in place of the tabs
     int relayDay = 0;            // as last drawn

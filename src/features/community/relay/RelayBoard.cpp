@@ -8,7 +8,6 @@
 #include "rules/Core.h"
 #include "station/Times.h"
 #include "ui/FeastIcon.h"
-#include "ui/PageTurn.h"
 #include "wire/Worlds.h"
 
 namespace jichuan {
@@ -53,20 +52,17 @@ void Relay::RelayRanks(const RelayBoard& board) {
 }
 
 void Relay::DrawRunners(const RelayBoard& board) {
-    const int count = std::ssize(board.players);
-    const int pages = (count + kRowsPerPage - 1) / kRowsPerPage;
-    relayPage = std::clamp(relayPage, 0, pages - 1);
-    const int first = relayPage * kRowsPerPage;
-    for (int row = 0; row < kRowsPerPage && first + row < count; ++row) DrawRunner(board.players[first + row], row);
-
-    if (pages == 1) {
+    for (const auto [index, row] : relayPage.Show(std::ssize(board.players), kRowsPerPage)) {
+        DrawRunner(board.players[index], row);
+    }
+    if (relayPage.Pages() == 1) {
         const Action onward = Switcher(relayPrevious ? Tab::Gifts : Tab::Run);
         ui.B(relayPrevious ? "看上周回礼" : "回去递灯", 210, 1032, 300, 72, onward, Green, 29);
         return;
     }
-    ui.B("上页", 75, 1032, 180, 72, PageTurn(shell, relayPage, pages, -1), Green, 28);
-    ui.T(fmt::format("{}  /  {}", relayPage + 1, pages), 270, 1032, 180, 72, 25, Ink);
-    ui.B("下页", 465, 1032, 180, 72, PageTurn(shell, relayPage, pages, 1), Green, 28);
+    ui.B("上页", 75, 1032, 180, 72, relayPage.Previous(shell), Green, 28);
+    ui.T(relayPage.Position("  /  "), 270, 1032, 180, 72, 25, Ink);
+    ui.B("下页", 465, 1032, 180, 72, relayPage.Next(shell), Green, 28);
 }
 
 void Relay::DrawRunner(const RelayPlayer& runner, int row) {

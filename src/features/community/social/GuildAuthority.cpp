@@ -4,6 +4,7 @@
 
 #include "features/community/social/GuildPages.h"
 #include "features/community/social/SocialFrame.h"
+#include "ui/Choose.h"
 
 namespace jichuan {
 namespace {
@@ -75,10 +76,7 @@ void GuildPages::DrawPowers(int member) {
 }
 
 Action GuildPages::Propose(const Operation* operation) {
-    return [this, operation] {
-        selectedOperation = operation;
-        shell.Draw();
-    };
+    return Choose(shell, selectedOperation, operation);
 }
 
 }  // namespace jichuan

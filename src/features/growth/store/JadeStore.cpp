@@ -52,7 +52,7 @@ void JadeStore::Preset(StoreTab tab) {
     storeSession = session.token;
     storeOwner = session.net->id;
     storeTab = tab;
-    storePage = 0;
+    storePage.Rewind();
 }
 
 void JadeStore::PresetBasket(int offer) {

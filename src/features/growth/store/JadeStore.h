@@ -3,8 +3,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "features/growth/store/Basket.h"
+#include "ui/Pager.h"
 
 namespace jichuan {
 
@@ -57,7 +59,7 @@ private:
     void DrawClosed();
     void DrawHead(const Shop& shop);
     void DrawTab(StoreTab tab, float x, bool waiting);
-    int StorePager(int count, int pageSize);
+    std::vector<Pager::Slot> StorePager(int count, int pageSize);
     void StoreFigure(std::string_view label, std::string_view value, float x, float y, float width);
     void StoreEmpty(int art, std::string_view title, std::string_view note);
 
@@ -77,7 +79,7 @@ private:
     std::string storeSession;  // the sign-in and the player for whom the page was set up
     int storeOwner = 0;
     StoreTab storeTab = StoreTab::Packs;
-    int storePage = 0;
+    Pager storePage;
     int storeCheck = 0;   // the item whose purchase is being confirmed, or 0
     int storeReview = 0;  // the order whose refund sheet is shown, or 0
     int64_t storeCheckRev = 0;

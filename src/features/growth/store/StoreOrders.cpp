@@ -40,12 +40,9 @@ void JadeStore::StoreOrders(const Shop& shop) {
 
     const bool panel = PendingFirst(shop);
     if (panel) DrawOpenOrder(shop.orders.front());
-    const int count = std::ssize(shop.orders);
     const int skipped = panel ? 1 : 0;
-    const int pageSize = panel ? 3 : 6;
-    const int first = skipped + StorePager(count - skipped, pageSize);
-    for (int row = 0; row < pageSize && first + row < count; ++row) {
-        DrawOrder(shop.orders[first + row], (panel ? 720 : 444) + kRowPitch * row);
+    for (const auto [index, row] : StorePager(std::ssize(shop.orders) - skipped, panel ? 3 : 6)) {
+        DrawOrder(shop.orders[skipped + index], (panel ? 720 : 444) + kRowPitch * row);
     }
 }
 
@@ -122,10 +119,8 @@ void JadeStore::DrawLedger(const Shop& shop) {
     if (shop.ledger.empty()) return StoreEmpty(Art::Jade, "暂无灯玉收支", "获得或使用灯玉后，可以在这里查账。");
     ui.StoreLine(435);
 
-    const int count = std::ssize(shop.ledger);
-    const int first = StorePager(count, kPageSize);
-    for (int row = 0; row < kPageSize && first + row < count; ++row) {
-        const ShopEntry& entry = shop.ledger[first + row];
+    for (const auto [index, row] : StorePager(std::ssize(shop.ledger), kPageSize)) {
+        const ShopEntry& entry = shop.ledger[index];
         const float y = 444 + kRowPitch * row;
         const bool income = entry.amount > 0;
         ui.StoreLine(y + 89);

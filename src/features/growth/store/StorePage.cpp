@@ -1,10 +1,7 @@
 // The store's frame, its three tabs of items and an item's card.
 #include <fmt/core.h>
 
-#include <algorithm>
-
 #include "features/growth/store/JadeStore.h"
-#include "ui/Choose.h"
 
 namespace jichuan {
 namespace {
@@ -70,17 +67,13 @@ void JadeStore::DrawTab(StoreTab tab, float x, bool waiting) {
     if (waiting) ui.StoreSeal("待", x + 72, 307, 28, 32, false);
 }
 
-// Returns the first row of the page shown.
-int JadeStore::StorePager(int count, int pageSize) {
-    const int last = std::max(0, (count - 1) / pageSize);
-    storePage = std::clamp(storePage, 0, last);
-    if (last == 0) return 0;
-
-    const auto turn = [this](int by) { return Choose(shell, storePage, storePage + by); };
-    if (storePage > 0) ui.B("上一页", 63, 1018, 164, 88, turn(-1), Green, 27);
-    if (storePage < last) ui.B("下一页", 493, 1018, 164, 88, turn(1), Green, 27);
-    ui.T(fmt::format("{}  /  {}", storePage + 1, last + 1), 237, 1030, 246, 63, 26, Gold);
-    return pageSize * storePage;
+// Returns the rows of the page shown.
+std::vector<Pager::Slot> JadeStore::StorePager(int count, int pageSize) {
+    const std::vector<Pager::Slot> rows = storePage.Show(count, pageSize);
+    if (!storePage.OnFirstPage()) ui.B("上一页", 63, 1018, 164, 88, storePage.Previous(shell), Green, 27);
+    if (!storePage.OnLastPage()) ui.B("下一页", 493, 1018, 164, 88, storePage.Next(shell), Green, 27);
+    if (storePage.Pages() > 1) ui.T(storePage.Position("  /  "), 237, 1030, 246, 63, 26, Gold);
+    return rows;
 }
 
 void JadeStore::StoreFigure(std::string_view label, std::string_view value, float x, float y, float width) {
@@ -112,11 +105,10 @@ void JadeStore::DrawItems(const Shop& shop, const std::vector<ShopItem>& items) 
     if (count == 0) return StoreEmpty(Art::Chest, "这一页还没有山货", "稍后再来，或点右上角刷新。");
 
     const int pageSize = storeTab == StoreTab::Benefits ? 4 : 6;
-    const int first = StorePager(count, pageSize);
     const int height = (count > pageSize ? 558 : 648) / pageSize;
     ui.StoreLine(457);
-    for (int row = 0; row < pageSize && first + row < count; ++row) {
-        DrawItem(items[first + row], StoreArt(first + row), 461 + height * row, height);
+    for (const auto [index, row] : StorePager(count, pageSize)) {
+        DrawItem(items[index], StoreArt(index), 461 + height * row, height);
     }
 }
 
