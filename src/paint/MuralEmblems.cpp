@@ -15,7 +15,7 @@ public:
             &Emblems::Persimmons, &Emblems::SugarFlower,  &Emblems::Geese,         // autumn
             &Emblems::Snowman,    &Emblems::Brazier,      &Emblems::Footprints,    // winter
         };
-        if (HasIndex(kSubjects, subject)) (this->*kSubjects[subject])();
+        if (const auto sketch = At(kSubjects, subject)) (this->*sketch)();
     }
 
 private:
