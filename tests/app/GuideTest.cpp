@@ -3,9 +3,13 @@
 #include "base/Hash.h"
 #include "engine/Engine.h"
 #include "support/Journey.h"
+#include "support/Villager.h"
 
 namespace jichuan {
 namespace {
+
+using villager::FightOut;
+using villager::TapInFrame;
 
 class GuideTest : public Journey {
 protected:
@@ -13,26 +17,6 @@ protected:
         Player& player = NewPlayer(kAddress, window).Register("阿栗", kPassword).Go("home");
         EXPECT_TRUE(Sees(player, "初来山居"));
         return player;
-    }
-
-    // The middle of the four gold bars.
-    static Player& TapInFrame(Player& player) {
-        Vec2 sum;
-        int bars = 0;
-        for (const Handle<Node>& node : player.Engine().scene.ActiveNodes()) {
-            const auto* bar = dynamic_cast<const Picture*>(node.Get());
-            if (!bar || bar->GetColor() != Yellow || std::min(bar->Size().x, bar->Size().y) != 5) continue;
-            sum += bar->ScreenRect().Center();
-            ++bars;
-        }
-        if (bars != 4) throw Stuck("no gold frame on " + player.Page());
-        return player.Tap(sum.x / 4, sum.y / 4);
-    }
-
-    static Player& FightOut(Player& player) {
-        player.Tap("自动战斗");
-        for (int second = 0; second < 40 && player.Page() == "fight"; ++second) player.Wait(1);
-        return player.Wait(2);
     }
 };
 

@@ -6,10 +6,10 @@
 
 #include "base/Days.h"
 #include "base/Text.h"
-#include "support/Villager.h"
 #include "rules/Catalogs.h"
 #include "rules/Rules.h"
 #include "support/Journey.h"
+#include "support/Villager.h"
 
 namespace jichuan {
 namespace {
@@ -194,7 +194,7 @@ void Playthrough::GrowingStronger() {
         EXPECT_EQ(h().skill, 1);
     });
     Entry("companion", [&] {
-        Look(Look(Hub(me, "修行", "伙伴")).Tap("结识"+Rules::Pets[0]));
+        Look(Look(Hub(me, "修行", "伙伴")).Tap("结识" + Rules::Pets[0]));
         EXPECT_EQ(h().pets[0], 1);
         EXPECT_EQ(h().pet, 0);
     });
@@ -213,9 +213,8 @@ void Playthrough::GrowingStronger() {
         Look(me.Wait(0.6).Tap("收获 1 份"));
         EXPECT_EQ(h().workshop.benches[0].xp, 1);
     });
-    Entry("trail-book", [&] {
-        EXPECT_GT(Gain(&Hero::coins, [&] { Look(Look(Hub(me, "日常", "行旅册")).Tap("领取")); }), 0);
-    });
+    Entry("trail-book",
+          [&] { EXPECT_GT(Gain(&Hero::coins, [&] { Look(Look(Hub(me, "日常", "行旅册")).Tap("领取")); }), 0); });
 }
 
 void Playthrough::AboutTheVillage() {
@@ -319,7 +318,8 @@ void Playthrough::Letters() {
         EXPECT_TRUE(Sees(Look(Slot(me, "百事").Tap("公告").Wait(0.2)), "山路有雪"));
     });
     Entry("mail", [&] {
-        station.Run("mail", {{"NAME", "*"}, {"--title", "冬至小礼"}, {"--body", "添件衣裳。"}, {"--give", "coins=100"}});
+        station.Run("mail",
+                    {{"NAME", "*"}, {"--title", "冬至小礼"}, {"--body", "添件衣裳。"}, {"--give", "coins=100"}});
         Look(Hub(me, "结伴", "信箱"));
         EXPECT_EQ(Gain(&Hero::coins, [&] { Look(me.Tap("展信").Tap("领取附件")); }), 100);
     });
@@ -424,9 +424,8 @@ void Playthrough::Shopping() {
         EXPECT_GT(h().affixes[0], 0);
         EXPECT_GT(Rules::Power(h()), power);
     });
-    Entry("wardrobe", [&] {
-        EXPECT_EQ(Look(Look(Sign(me, "灯火集", "山场衣铺")).Tap("免费领取并换上")).Hero().outfit, 1);
-    });
+    Entry("wardrobe",
+          [&] { EXPECT_EQ(Look(Look(Sign(me, "灯火集", "山场衣铺")).Tap("免费领取并换上")).Hero().outfit, 1); });
     Entry("plans", [&] {
         Look(Look(Hub(me, "修行", "人物")).Tap("行装谱").Tap("保存"));
         EXPECT_NE(h().plans[0], 0);
@@ -438,7 +437,8 @@ void Playthrough::NextWeek() {
         Sleep(2);
         Look(Look(Home(me).Tap("日历")).Tap("可领"));
         EXPECT_GT(Gain(&Hero::coins, [&] { Look(Hub(me, "结伴", "山门联赛").Tap("结算").Tap("领取周奖")); }), 0);
-        EXPECT_GT(Gain(&Hero::pages, [&] { Look(Hub(me, "历练", "双山递灯").Tap("上周回礼").Tap("领取").Tap("领取")); }), 0);
+        EXPECT_GT(
+            Gain(&Hero::pages, [&] { Look(Hub(me, "历练", "双山递灯").Tap("上周回礼").Tap("领取").Tap("领取")); }), 0);
     });
     Entry("a-last-stroll", [&] {
         // clang-format off

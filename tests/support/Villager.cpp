@@ -12,12 +12,6 @@ namespace {
 constexpr int kMostPresses = 8;
 constexpr double kSlideSeconds = 0.8;
 
-Vec2 CellCentre(const LightBoard& board, char letter) {
-    const int cell = LightSketch::Pos(letter);
-    const Vec2 cells{cell % board.size + 0.5f, cell / board.size + 0.5f};
-    return LightGrid::kArea.Origin() + cells * (LightGrid::kArea.w / board.size);
-}
-
 }  // namespace
 
 Player& FillIn(Player& player, std::string_view name, std::string_view password) {
@@ -76,6 +70,12 @@ Player& FightOut(Player& player) {
     player.Tap("自动战斗");
     for (int second = 0; second < 40 && player.Page() == "fight"; ++second) player.Wait(1);
     return player.Wait(2);
+}
+
+Vec2 CellCentre(const LightBoard& board, char letter) {
+    const int cell = LightSketch::Pos(letter);
+    const Vec2 cells{cell % board.size + 0.5f, cell / board.size + 0.5f};
+    return LightGrid::kArea.Origin() + cells * (LightGrid::kArea.w / board.size);
 }
 
 Player& Connect(Player& player, const LightBoard& board) {

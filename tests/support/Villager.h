@@ -25,6 +25,9 @@ Player& TapBeside(Player& player, std::string_view title, float x = 585);
 Player& TapInFrame(Player& player);
 // Lets the running fight play itself to its end.
 Player& FightOut(Player& player);
+
+// Where a cell of the open lantern board is; `letter` is as in its paths.
+Vec2 CellCentre(const LightBoard& board, char letter);
 // Joins every pair of lanterns on the open board.
 Player& Connect(Player& player, const LightBoard& board);
 

@@ -4,9 +4,12 @@
 #include "rules/Lights.h"
 #include "rules/Trial.h"
 #include "support/Journey.h"
+#include "support/Villager.h"
 
 namespace jichuan {
 namespace {
+
+using villager::CellCentre;
 
 class Lanterns : public Journey {
 protected:
@@ -19,19 +22,13 @@ protected:
     int Week() const { return Rules::TrialWeek(now); }
     LightBoard Board(int lane) const { return Rules::LightMap(Week(), lane); }
 
-    static Vec2 Centre(const LightBoard& board, char letter) {
-        const int cell = LightSketch::Pos(letter);
-        const Vec2 cells{cell % board.size + 0.5f, cell / board.size + 0.5f};
-        return LightGrid::kArea.Origin() + cells * (LightGrid::kArea.w / board.size);
-    }
-
     // As a quick finger does it: the pointer is seen only where the line turns. The press is left down.
     static void Trace(Player& player, const LightBoard& board, std::string_view path) {
         Input& input = player.Engine().input;
-        input.Press(Centre(board, path.front()));
+        input.Press(CellCentre(board, path.front()));
         for (size_t i = 1; i < path.size(); ++i) {
             const auto step = [path](size_t to) { return LightSketch::Pos(path[to]) - LightSketch::Pos(path[to - 1]); };
-            if (i + 1 == path.size() || step(i) != step(i + 1)) input.Move(Centre(board, path[i]));
+            if (i + 1 == path.size() || step(i) != step(i + 1)) input.Move(CellCentre(board, path[i]));
         }
     }
 
@@ -81,13 +78,13 @@ TEST_F(Lanterns, HintsAndSecondFingersLeaveTheDrawingAlone) {
         h.lights = LightsState{.week = Week(), .mask = 0b111'111'111};
     });
     const LightBoard board = Board(9);
-    const Vec2 empty = Centre(board, board.paths[0][1]);
+    const Vec2 empty = CellCentre(board, board.paths[0][1]);
     player.Tap("点亮下一路").Tap(empty.x, empty.y);
     EXPECT_TRUE(Sees(player, "请从带数字的灯笼起笔"));
 
     Input& input = player.Engine().input;
     Trace(player, board, board.paths[0]);
-    input.Press(Centre(board, board.paths[0].front()), 1);
+    input.Press(CellCentre(board, board.paths[0].front()), 1);
     input.Release(1);
     player.Release();
     EXPECT_TRUE(Sees(player, "已连上，接着画下一对灯"));
