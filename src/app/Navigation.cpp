@@ -75,6 +75,7 @@ void Trail::ResetRoutes() {
     // Growth
     growth.ResetGrowth();
     cultivation.SignOut();
+    workshop.SignOut();
     market.SignOut();
     bag.SignOut();
     store.SignOut();

@@ -28,6 +28,11 @@ std::string WorkDuration(int64_t seconds) {
     return text;
 }
 
+void Workshop::SignOut() {
+    PresetBench(kStove);
+    workFocus = {0, kRecipesPerBench};
+}
+
 void Workshop::PresetBench(int job) {
     workJob = job;
     workBatch = 1;

@@ -25,6 +25,7 @@ public:
 
     void WorkshopPage();
     void WorkshopTick();
+    void SignOut();
     // True when the reply is to this drawing's request, and has been shown.
     bool FinishWorkshop(std::string_view action, int arg, const std::string& message);
 
