@@ -32,7 +32,7 @@ std::vector<Work> Choose(const std::vector<std::string>& keys) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::string folder = "build/art", contactSheet;
     std::vector<std::string> keys;
     int jobs = std::max(1u, std::thread::hardware_concurrency());
@@ -45,13 +45,11 @@ int main(int argc, char** argv) {
     app.add_option("--contact-sheet", contactSheet, "Also lay the pictures out in this PNG, on light and on dark");
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        SetThreadCount(jobs);
-        const std::vector<Work> works = Choose(keys);
-        PaintStale(works, folder);
-        if (!contactSheet.empty()) WriteContactSheet(works, folder, contactSheet);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "jichuan-paint: {}\n", error.what());
-        return 1;
-    }
+    SetThreadCount(jobs);
+    const std::vector<Work> works = Choose(keys);
+    PaintStale(works, folder);
+    if (!contactSheet.empty()) WriteContactSheet(works, folder, contactSheet);
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "jichuan-paint: %s\n", error.what());
+    return 1;
 }

@@ -85,8 +85,9 @@ std::vector<Shade> ShadesOf(const std::vector<uint32_t>& pixels) {
 std::vector<uint32_t> ChooseInks(std::vector<Shade> shades) {
     std::vector<Family> families;
     const auto divide = [&](std::span<Shade> all, int channel, float at) {
-        const auto upper = std::ranges::stable_partition(all, [=](const Shade& s) { return s.colour[channel] < at; });
-        for (const auto part : {all.first(all.size() - upper.size()), all.last(upper.size())})
+        const auto below = [=](const Shade& s) { return s.colour[channel] < at; };
+        const size_t lower = std::stable_partition(all.begin(), all.end(), below) - all.begin();
+        for (const auto part : {all.first(lower), all.subspan(lower)})
             if (!part.empty()) families.emplace_back(part);
     };
     divide(shades, kAlpha, 255);

@@ -73,7 +73,7 @@ std::string Solve(const Hero& h, LightsState& state, int node, std::string_view 
     state.total = Add(state.total, 1);
 
     const int district = node / kDistrictLanes;
-    const std::string line = LightDistricts[district] + " · 灯路已通";
+    std::string line = LightDistricts[district] + " · 灯路已通";
     if (!DistrictLit(state.mask, district)) return line;
     Ensure(state.credits < InventoryCap, "灯芯已满");
     ++state.credits;

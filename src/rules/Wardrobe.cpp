@@ -30,7 +30,7 @@ std::string Tailor(Hero& h, int id) {
     Ensure(!OutfitOwned(h, id), "这件衣装已经入柜，无需重复领取");
     EnsureClear(UnlockBlock(h, id));
     GiveOutfit(h, id);
-    const std::string line = "已入柜并换上" + OutfitName(id);
+    std::string line = "已入柜并换上" + OutfitName(id);
     if (id != Outfit::Harvest) return line;
     h.coins -= OutfitPrice;
     return fmt::format("铜钱 −{} · {}", OutfitPrice, line);

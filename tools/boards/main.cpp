@@ -57,7 +57,7 @@ public:
         std::string walk = Serpent(size);
         while (true) {
             for (int i = 0; i < size * size * size; ++i) Bite(walk, size);
-            const LightBoard board{size, Cut(walk, pairs)};
+            LightBoard board{size, Cut(walk, pairs)};
             if (LooksWorthSolving(board) && HasOneSolution(board) && Take(board)) return board;
         }
     }
@@ -118,11 +118,14 @@ void PrintSets(unsigned seed) {
 }  // namespace
 }  // namespace jichuan::boards
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app("Prints the generated sets of the lantern atlas.", "jichuan-boards");
     unsigned seed = 1;
     app.add_option("--seed", seed, "Seed of the random walks; the default gives the released boards");
     app.set_version_flag("--version", JICHUAN_VERSION);
     CLI11_PARSE(app, argc, argv);
     jichuan::boards::PrintSets(seed);
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "jichuan-boards: %s\n", error.what());
+    return 1;
 }

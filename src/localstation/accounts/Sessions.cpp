@@ -13,7 +13,7 @@ constexpr int64_t kLifetime = 90 * kSecondsPerDay;
 }  // namespace
 
 std::string Sessions::Open(int account, std::string_view platform) {
-    const std::string token = ToHex(RandomBytes(32));
+    std::string token = ToHex(RandomBytes(32));
     const int64_t now = transaction.Now();
     const bool known = platform == "android" || platform == "windows";
     transaction.Db().Run("INSERT INTO sessions VALUES (?, ?, ?, ?, ?, ?)",

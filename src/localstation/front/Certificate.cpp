@@ -80,7 +80,7 @@ void Save(const std::string& path, const Bio& pem) {
 }  // namespace
 
 CertificateFiles EnsureCertificate(const std::string& data, const std::string& address) {
-    const CertificateFiles files{data + "/certificate.pem", data + "/key.pem"};
+    CertificateFiles files{data + "/certificate.pem", data + "/key.pem"};
     if (Usable(files, address)) return files;
 
     const PrivateKey key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"));

@@ -179,7 +179,7 @@ void TakeSeat(Context& context, Room& room) {
 
 std::string NewCode(World& world) {
     while (true) {
-        const std::string code = fmt::format("{:0{}}", RandomBelow(1'000'000), kInviteDigits);
+        std::string code = fmt::format("{:0{}}", RandomBelow(1'000'000), kInviteDigits);
         if (!world.Find<Invitation>({.label = code})) return code;
     }
 }

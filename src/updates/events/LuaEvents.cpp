@@ -77,7 +77,7 @@ std::string Word(lua_State* lua, const char* key) {
 }
 
 std::string Label(lua_State* lua, const char* key, int max) {
-    const std::string text = Word(lua, key);
+    std::string text = Word(lua, key);
     Require(!IsBlank(text) && Utf16Length(text) <= max && text.find_first_of("<>") == text.npos, "Invalid event label");
     Require(!AnyCharacter(text, IsControl), "Control character");
     return text;

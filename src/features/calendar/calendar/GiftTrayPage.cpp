@@ -59,7 +59,7 @@ void GiftTray::ParcelDetails(const ParcelView& tray) {
     const Lines lines = LinesIn(tray, state.parcelGroup);
     const int count = std::ssize(lines);
     const int first = state.parcelFirst;
-    const std::string name = Rules::ParcelNames[std::countr_zero<unsigned>(state.parcelGroup)];
+    const std::string& name = Rules::ParcelNames[std::countr_zero<unsigned>(state.parcelGroup)];
     ui.T(fmt::format("{} · 共 {} 份", name, count), 32, 318, 656, 64, 33, Green, Left);
     for (int i = first; i < std::min(count, first + kPageLines); ++i) {
         const float y = 394 + 134.f * (i - first);

@@ -69,7 +69,7 @@ void JadeStore::DrawTab(StoreTab tab, float x, bool waiting) {
 
 // Returns the rows of the page shown.
 std::vector<Pager::Slot> JadeStore::StorePager(int count, int pageSize) {
-    const std::vector<Pager::Slot> rows = storePage.Show(count, pageSize);
+    std::vector<Pager::Slot> rows = storePage.Show(count, pageSize);
     if (!storePage.OnFirstPage()) ui.B("上一页", 63, 1018, 164, 88, storePage.Previous(shell), Green, 27);
     if (!storePage.OnLastPage()) ui.B("下一页", 493, 1018, 164, 88, storePage.Next(shell), Green, 27);
     if (storePage.Pages() > 1) ui.T(storePage.Position("  /  "), 237, 1030, 246, 63, 26, Gold);
