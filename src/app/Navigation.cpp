@@ -82,6 +82,7 @@ void Trail::ResetRoutes() {
 
     // Journey
     trailbook.ResetTrailbook();
+    fight.SignOut();
     trips.SignOut();
     hearth.SignOut();
     storybook.ForgetEntry();

@@ -38,6 +38,7 @@ public:
 
     int LastMove() const { return fightMove; }
     int LastBlow() const { return previousFoe; }  // all that a beaten foe had left
+    void SignOut() { readingIntent = false; }
 
 private:
     Rules::AdvisedMove TacticMove(int plan) const;
