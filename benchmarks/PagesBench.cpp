@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <map>
 
 #include "app/Trail.h"
 #include "engine/DrawList.h"
@@ -82,32 +83,40 @@ BENCHMARK_CAPTURE(RebuildPanel, puzzle, "lights", "点亮下一路")->Unit(bench
 BENCHMARK_CAPTURE(RebuildPanel, soup_run, "kettle", "出发送汤")->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 // Includes the entry request, reading the page's pictures and setting its glyphs; leaves out the cost of one frame.
+double FirstVisit(Traveller& traveller, const std::string& page) {
+    Player& player = traveller.player;
+    traveller.Open("home");
+    player.Wait(1);
+    auto start = Stopwatch::now();
+    if (page == "fight") player.Trail().Act("fight", FightMode::Road);
+    player.Trail().Go(page);
+    if (player.Session().busy) player.Settle();
+    player.Engine().Screenshot();
+    const double first = MillisecondsSince(start);
+    start = Stopwatch::now();
+    player.Engine().Screenshot();
+    return first - MillisecondsSince(start);
+}
+
+// A frame drawn in software varies by tens of milliseconds, so each page's figure is the median of five fresh clients.
 void FirstVisits(benchmark::State& state) {
+    const double emptyWindow = MegabytesOfEmptyWindow();
+    std::map<std::string, std::vector<double>> visits;
     for (auto _ : state) {
-        const double emptyWindow = MegabytesOfEmptyWindow();
         Traveller traveller;
         traveller.player.Engine().Screenshot();
-
-        std::pair<double, std::string> slowest;
-        for (const std::string& page : Trail::PageKeys()) {
-            traveller.Open("home");
-            traveller.player.Wait(1);
-            auto start = Stopwatch::now();
-            if (page == "fight") traveller.player.Trail().Act("fight", FightMode::Road);
-            traveller.player.Trail().Go(page);
-            if (traveller.player.Session().busy) traveller.player.Settle();
-            traveller.player.Engine().Screenshot();
-            const double first = MillisecondsSince(start);
-            start = Stopwatch::now();
-            traveller.player.Engine().Screenshot();
-            slowest = std::max(slowest, {first - MillisecondsSince(start), page});
-        }
-        state.SetLabel("slowest: " + slowest.second);
-        state.counters["slowest_ms"] = slowest.first;
-        state.counters["MB_over_empty"] = ResidentMegabytes() - emptyWindow;
+        for (const std::string& page : Trail::PageKeys()) visits[page].push_back(FirstVisit(traveller, page));
+        state.counters.try_emplace("MB_over_empty", ResidentMegabytes() - emptyWindow);
     }
+    std::pair<double, std::string> slowest;
+    for (auto& [page, times] : visits) {
+        std::sort(times.begin(), times.end());
+        slowest = std::max(slowest, {times[times.size() / 2], page});
+    }
+    state.SetLabel("slowest: " + slowest.second);
+    state.counters["slowest_ms"] = slowest.first;
 }
-BENCHMARK(FirstVisits)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(FirstVisits)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void GrowthOver10000Rebuilds(benchmark::State& state) {
     Traveller traveller;
