@@ -62,9 +62,7 @@ void Kitchen(Scene& s) {
 void Home(Scene& s) {
     Sky(s, kPeach, 0.16f, 420);
     FarRange(s, {160, 250, 400, 170}, 0.16f);
-    FarRange(s, {-20, 1010, 760, 200}, 0.3f);
-    Haze(s, {0, 1130, 720, 70});
-    FarRange(s, {-20, 1170, 760, 130}, 0.5f);
+    FarRange(s, {-20, 1130, 760, 190}, 0.22f);
     s.canvas.Fill(kPaper, 0.55f);
 }
 
@@ -81,14 +79,16 @@ void Stage(Scene& s) {
     Cloud(s, {560, 500}, 120);
 
     Ground(s, {{-20, 575}, {200, 562}, {520, 566}, {740, 580}}, 130);
-    Paving(s, {360, 660}, 440, 80);
+    {
+        const Canvas::Scope aboveText(s.canvas);
+        s.canvas.Enter({0, 0, 720, 690});
+        Paving(s, {360, 660}, 440, 80);
+    }
     for (const float x : {-110.f, 540.f}) s.canvas.Mist({x, 385, 290, 110}, 0.9f);
     Bough(s, {-20, 330}, 170, 80, Crown::Blossom);
     Bush(s, {40, 590}, 90, s.tints.leaf);
     Rocks(s, {695, 600}, 70);
-    s.canvas.Wash(
-        Path::Box({-40, 600, 800, 220}),
-        {.colour = kPaper, .opacity = 1, .rim = 0, .mottle = 0, .body = true, .fade = Fade{{0, 700}, {0, 640}}});
+    for (float x = -200; x < 720; x += 60) s.canvas.Mist({x, 650, 260, 84}, 1);
     FarRange(s, {-20, 1130, 760, 170}, 0.14f);
 }
 

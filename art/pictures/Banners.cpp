@@ -81,23 +81,21 @@ void MailDelayed(Scene& s) {
     Parcel(s, {505, 216}, 40, kIndigo);
 }
 
-// Looking up the street to the gate.
+// The date is written over the left half, which is left to the river.
 void CalendarFair(Scene& s) {
-    Sky(s, kGamboge, 0.25f, 140);
-    FarRange(s, {180, 40, 360, 90}, 0.36f);
-    Grove(s, {100, 96, 520, 44}, kPersimmon, 0.6f);
-    Ground(s, {{-20, 138}, {360, 134}, {740, 138}});
-    Road(s, {{360, 136}, {360, 170}, {360, 240}}, 90, 900);
-    Gate(s, {360, 146}, 104);
-    Stall(s, {225, 156}, 84, kVermilion, kGamboge);
-    Stall(s, {500, 156}, -84, kIndigo, kPersimmon);
-    House(s, {60, 184}, 145, {.front = Front::Cloth, .upstairs = true, .lanterns = true});
-    House(s, {665, 184}, -145, {.front = Front::Shop, .upstairs = true, .lanterns = true});
-    LanternString(s, {160, 8}, {362, -4}, 5, 17);
-    LanternString(s, {358, -4}, {565, 8}, 5, 17);
-    s.Feeling("ali", "glad", {290, 196}, 108);
-    s.Figure("gu", {440, 196}, -74);
-    Drum(s, {185, 198}, 40);
+    Sky(s, kGamboge, 0.2f, 140);
+    FarRange(s, {-20, 60, 600, 90}, 0.16f);
+    Water(s, {0, 150, 460, 60}, 0.16f);
+    Grove(s, {400, 96, 320, 44}, kPersimmon, 0.6f);
+    Ground(s, {{300, 220}, {380, 156}, {480, 138}, {740, 138}});
+    Road(s, {{490, 140}, {500, 170}, {520, 240}}, 70, 460);
+    Gate(s, {482, 150}, 104);
+    Stall(s, {590, 160}, -74, kIndigo, kPersimmon);
+    House(s, {715, 186}, -130, {.front = Front::Cloth, .upstairs = true, .lanterns = true});
+    LanternString(s, {370, -6}, {630, 8}, 6, 17);
+    s.Feeling("ali", "glad", {440, 196}, 108);
+    s.Figure("gu", {548, 196}, -74);
+    Drum(s, {620, 198}, 38);
 }
 
 // From the edge of the table, with two imps peeping over it.

@@ -8,9 +8,9 @@ namespace {
 void SpringBrook(Scene& s) {
     Sky(s, kPeach, 0.2f, 200);
     FarRange(s, {150, 80, 420, 150});
-    Mountain(s, {560, 280}, 440, 245, 0.85f);
+    Mountain(s, {530, 280}, 440, 185, 0.85f);
     Mountain(s, {190, 270}, 340, 140, 0.3f);
-    Waterfall(s, {520, 130}, 7, 110);
+    Waterfall(s, {505, 160}, 7, 85);
     Geese(s, {280, 62}, 5, 6);
     Grove(s, {0, 228, 720, 44}, s.tints.leaf, 0.45f);
     Ground(s, {{-20, 268}, {200, 262}, {440, 272}, {740, 258}});
@@ -33,7 +33,7 @@ void SpringBrook(Scene& s) {
 void SummerShore(Scene& s) {
     Sky(s, kJade, 0.22f, 190);
     FarRange(s, {260, 95, 480, 115}, 0.36f);
-    Mountain(s, {150, 235}, 420, 205, 0.8f);
+    Mountain(s, {190, 235}, 420, 150, 0.8f);
     Cloud(s, {430, 72}, 110);
     Cloud(s, {310, 150}, 70);
     Water(s, {0, 212, 720, 140}, 0.5f);
@@ -56,7 +56,7 @@ void AutumnRidge(Scene& s) {
     Sky(s, kGamboge, 0.26f, 230);
     Sun(s, {385, 72}, 25);
     FarRange(s, {300, 140, 440, 120}, 0.34f);
-    Mountain(s, {170, 300}, 460, 270, 0.9f);
+    Mountain(s, {190, 300}, 460, 215, 0.7f);
     Mountain(s, {620, 300}, 320, 165, 0.6f);
     Pagoda(s, {392, 262}, 30, 5);
     Geese(s, {470, 62}, 7, 6);
@@ -94,6 +94,11 @@ void WinterVillage(Scene& s) {
     Snowfall(s, 190);
 }
 
+// Moonlight on the near ground, where the page writes its hint.
+void Moonlit(Scene& s) {
+    s.canvas.Mist({20, 395, 680, 150}, 0.62f);
+}
+
 void LampFerry(Scene& s) {
     FarRange(s, {-20, 110, 520, 130}, 0.45f);
     Mountain(s, {600, 260}, 400, 200, 0.7f);
@@ -108,6 +113,7 @@ void LampFerry(Scene& s) {
     Willow(s, {44, 375}, 310, 0.12f);
     Reeds(s, {672, 372}, 120, 10);
     s.Nightfall(Hex(0x8c94c8), 0.9f);
+    Moonlit(s);
     Moon(s, {380, 92}, 27);
     for (const Point top : {Point{300, 318}, {520, 310}, {570, 266}}) Glimmer(s, top, 26, 44);
 }
@@ -169,6 +175,7 @@ void SnowPass(Scene& s) {
     Pine(s, {40, 400}, 230, 0.12f);
     Pine(s, {690, 395}, 190, -0.15f);
     s.Nightfall(kMidnight, 0.8f);
+    Moonlit(s);
     Moon(s, {440, 76}, 22);
     Snowfall(s, 220);
 }

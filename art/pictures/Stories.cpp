@@ -78,7 +78,8 @@ void WarmStall(Scene& s) {
     s.Nightfall(kDusk, 0.4f);
     s.Figure("gu", {95, 462}, 104);
     s.Figure("dumpling", {232, 460}, -114);
-    Table(s, {165, 506}, 165);
+    Table(s, {165, 506}, 165, false);
+    for (const float x : {112.f, 148.f, 184.f, 220.f}) Bowl(s, {x, 449}, 31);
     s.Feeling("ali", "glad", {385, 502}, 160);
     s.Aloft("bluewing", {320, 198}, 86);
     Rocks(s, {60, 640}, 90);

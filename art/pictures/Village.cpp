@@ -20,7 +20,7 @@ void Heavens(Scene& s) {
 // The street tabs lie over the sky down to y 100.
 void Ridge(Scene& s) {
     FarRange(s, {-30, 108, 2220, 170}, 0.26f);
-    for (const Point summit : {Point{270, 130}, {660, 112}, {1130, 116}, {1450, 125}, {1700, 135}})
+    for (const Point summit : {Point{270, 130}, {660, 112}, {1190, 135}, {1450, 125}, {1700, 135}})
         Mountain(s, {summit.x, 320}, 320, 320 - summit.y, 0.3f);
     Geese(s, {540, 128}, 5, 6);
 }
@@ -94,7 +94,7 @@ void Lodge(Scene& s) {
     Jar(s, {1140, 462}, 26, kIndigo);
     Jar(s, {1164, 466}, 20);
     Willow(s, {772, 540}, 160, -0.15f);
-    LampPost(s, {822, 470}, 92);
+    Bush(s, {912, 456}, 56, s.tints.leaf);
     House(s, {846, 548}, 88, {.roofing = Roofing::Thatch});
     Fowl(s, {890, 590}, 24);
     Fowl(s, {918, 600}, -17);
@@ -107,7 +107,6 @@ void Lodge(Scene& s) {
     Rocks(s, {850, 696}, 70);
     Bush(s, {1420, 706}, 120, s.tints.leaf);
     Flowers(s, {900, 655, 520, 40}, 12, kGamboge);
-    Flowers(s, {900, 470, 70, 40}, 5, kVermilion);
 }
 
 void MillYard(Scene& s) {
