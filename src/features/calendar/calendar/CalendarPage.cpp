@@ -96,7 +96,6 @@ void Calendar::CalendarPage() {
 void Calendar::DrawHeading() {
     const int ahead = fairDay - frame.ShownDay();
     const char* when = ahead == 0 ? "今日" : ahead == 1 ? "明日" : "活动预告";
-    ui.Paper(18, 130, 324, 146, Rice.WithAlpha(0.88f), 8);  // the painting is too busy to write on
     ui.Stroke(ui.T(FairTime(FairAt(fairDay), "M 月 d 日"), 34, 136, 380, 84, 55, Ink, Left, true), Cream, 2.5f);
     ui.Stroke(ui.T(WeekdayName(fairDay) + "   ·   " + when, 38, 220, 360, 48, 28, Green, Left), Cream);
 }
