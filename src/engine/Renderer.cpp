@@ -99,6 +99,10 @@ void Renderer::Draw(const DrawList& list, GlyphAtlas& atlas) {
     DropUnused();
     ++frame;
     UploadGlyphs(atlas);
+    // An upload in the middle of a frame would make the driver finish all that was drawn before it.
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (!list.Indices(batch).empty()) SheetFor(batch.material);
+    }
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer.get());
     for (const DrawList::Batch& batch : list.Batches()) {
