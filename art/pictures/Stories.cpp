@@ -105,7 +105,7 @@ void SmallStove(Scene& s) {
 }  // namespace
 
 void AddStories(Catalogue& catalogue) {
-    AddSheet(catalogue, "cookbook", {1600, 1600, 2},
+    AddSheet(catalogue, "cookbook", {1254, 1254, 2},
              {{AfterTheBanquet, Season::Autumn}, {DownTheMountain}, {LampAtTheFerry}, {WarmStall}});
     AddSheet(catalogue, "scenes", {1002, 669}, {{SmallStove, Season::Winter}});
 }
