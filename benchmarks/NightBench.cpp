@@ -45,7 +45,9 @@ struct Inn {
         return player;
     }
 
-    Reply Ask(const Request& request) { return FromJson<Reply>(station.Handle(1, "/api", ToJson(request)).value()); }
+    Reply Ask(const Request& request) {
+        return FromJson<Reply>(station.Handle(1, "/api", ToJson(request), LocalStation::kLoopback).value());
+    }
 };
 
 // From one player's tap on a move to the redrawn page of the other: two real clients at 60 frames a second, over HTTPS.

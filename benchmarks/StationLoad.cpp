@@ -23,7 +23,8 @@ constexpr int kSeconds = 10;
 // Registers a rich player and returns a write that can be repeated.
 Request Brew(LocalStation& station, int player) {
     const Request registration{.op = "register", .name = "旅人" + std::to_string(player), .password = "password"};
-    const auto reply = FromJson<Reply>(station.Handle(1, "/api", ToJson(registration)).value());
+    const auto reply =
+        FromJson<Reply>(station.Handle(1, "/api", ToJson(registration), LocalStation::kLoopback).value());
     station.EditHero(1, registration.name, [](Hero& hero) { hero.coins = hero.herbs = 100000; });
     return {.op = "act", .token = reply.token, .action = "brew", .arg = 2, .rev = reply.rev + 1, .compact = true};
 }

@@ -12,7 +12,7 @@ class Service;
 // One caller's line to one world, for as long as it takes to answer.
 class Line {
 public:
-    Line(Service& service, int world) : service(service), world(world) {}
+    Line(Service& service, int world, std::string_view client) : service(service), world(world), client(client) {}
 
     // Runs `step` for the holder of `request.token` and commits. Returns what it put in the reply inside the envelope
     // (ok, code, id, rev, now...), without the hero or any view of its own. Never throws: a refusal is a reply too.
@@ -34,6 +34,7 @@ public:
 
     Service& service;
     const int world;
+    const std::string_view client;  // the caller's network address
 
 private:
     void Introduce(Reply& reply, int64_t now);

@@ -25,9 +25,10 @@ LocalStation::LocalStation(const Options& options) {
 
 LocalStation::~LocalStation() = default;
 
-std::optional<std::string> LocalStation::Handle(int world, std::string_view path, std::string_view body) {
+std::optional<std::string> LocalStation::Handle(int world, std::string_view path, std::string_view body,
+                                                std::string_view client) {
     if (body.size() > kLongestBody) body = "";  // refused like any other malformed body
-    Line line(*service, world);
+    Line line(*service, world, client);
     if (path == "/api") return AnswerApi(line, body);
     if (path == "/identity") return AnswerIdentity(line, body);
     if (path == "/bulletin") return Describe(world);

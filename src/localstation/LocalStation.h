@@ -19,13 +19,16 @@ class Service;
 class LocalStation {
 public:
     static constexpr size_t kLongestBody = 16384;
+    // The address of callers in this process, who come from no socket.
+    static constexpr char kLoopback[] = "127.0.0.1";
 
     // Throws StorageError when the data cannot be used.
     explicit LocalStation(const Options& options);
     ~LocalStation();
 
     // The body of the answer to "/api", "/bulletin", "/identity" or a feature's channel; none for any other path.
-    std::optional<std::string> Handle(int world, std::string_view path, std::string_view body);
+    // `client` is the caller's network address, as its socket tells it.
+    std::optional<std::string> Handle(int world, std::string_view path, std::string_view body, std::string_view client);
     // While set, long polls return at once.
     void ReleaseWatchers(bool release);
 

@@ -25,7 +25,8 @@ Request Caller::Stamp(Request request) const {
 }
 
 Reply Caller::Post(const Request& request) {
-    const Reply reply = FromJson<Reply>(station->Handle(world, "/api", ToJson(request)).value());
+    const Reply reply =
+        FromJson<Reply>(station->Handle(world, "/api", ToJson(request), LocalStation::kLoopback).value());
     SCOPED_TRACE(request.op + " " + request.action);
     EXPECT_NE(reply.code, Code::kBusy) << "the handler failed; see the log";
     if (!reply.ok && reply.code != Code::kStale) return reply;

@@ -61,7 +61,7 @@ protected:
 
     template <class Answer = Reply, class Body>
     Answer Post(std::string_view path, const Body& body, int world = 1) {
-        return FromJson<Answer>(station->Handle(world, path, ToJson(body)).value());
+        return FromJson<Answer>(station->Handle(world, path, ToJson(body), LocalStation::kLoopback).value());
     }
 
     int Today() const { return FairDate(now); }

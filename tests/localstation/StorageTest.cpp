@@ -77,7 +77,7 @@ TEST_F(Stored, AWatchWakesOnNewsAndGivesUpWithout) {
     Options options = StationOptions();
     options.watchPatience = 200ms;
     Service service(options);
-    Line line(service, 1);
+    Line line(service, 1, LocalStation::kLoopback);
     std::atomic<int> looks = 0;
     const auto hasNews = [&](Context& context) {
         ++looks;

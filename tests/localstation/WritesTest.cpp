@@ -64,7 +64,7 @@ TEST_F(Writes, RefusalsChangeNothing) {
     EXPECT_THAT(player.Post(badRid), RefusedWith("INPUT"));
     for (const std::string& body :
          {std::string("{"), std::string(R"({"op":7})"), ToJson(breath) + std::string(20000, ' ')}) {
-        EXPECT_THAT(FromJson<Reply>(*station->Handle(1, "/api", body)), RefusedWith("INPUT"));
+        EXPECT_THAT(FromJson<Reply>(*station->Handle(1, "/api", body, LocalStation::kLoopback)), RefusedWith("INPUT"));
     }
     EXPECT_EQ(player.Sync().rev, 1);
     EXPECT_TRUE(player.hero == before);

@@ -52,7 +52,8 @@ HttpReply Network::Deliver(const HttpRequest& request) {
         world = path.starts_with("/river/") ? 2 : 1;
         if (world == 2) path.remove_prefix(6);
     }
-    const std::optional<std::string> body = station.Handle(world, path, request.body.value_or(""));
+    const std::optional<std::string> body =
+        station.Handle(world, path, request.body.value_or(""), localstation::LocalStation::kLoopback);
     return {.status = body ? 200 : 404, .data = body.value_or("")};
 }
 

@@ -109,11 +109,11 @@ private:
     void Route() {
         server->set_pre_routing_handler(TurnAway);
         server->Get("(/river)?/bulletin", [this](const httplib::Request& request, httplib::Response& response) {
-            Answer(request.path, "", response);
+            Answer(request.path, "", request.remote_addr, response);
         });
         server->Post(".*", [this](const httplib::Request& request, httplib::Response& response,
                                   const httplib::ContentReader& read) {
-            Answer(request.path, ReadBody(request, read), response);
+            Answer(request.path, ReadBody(request, read), request.remote_addr, response);
         });
     }
 
@@ -130,9 +130,10 @@ private:
         });
     }
 
-    void Answer(std::string_view path, std::string_view body, httplib::Response& response) {
+    void Answer(std::string_view path, std::string_view body, std::string_view client, httplib::Response& response) {
         const bool river = secure && path.starts_with(kRiver);
-        if (const auto answer = station.Handle(river ? 2 : world, path.substr(river ? kRiver.size() : 0), body)) {
+        if (const auto answer =
+                station.Handle(river ? 2 : world, path.substr(river ? kRiver.size() : 0), body, client)) {
             response.set_content(*answer, "application/json; charset=utf-8");
         } else {
             response.status = 404;
