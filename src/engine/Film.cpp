@@ -174,13 +174,27 @@ private:
     bool muted = false;
 };
 
+std::string ReadPart(std::ifstream& file, std::streamoff from, std::streamoff size) {
+    std::string part(static_cast<std::size_t>(size), '\0');
+    file.clear();
+    file.seekg(from);
+    part.resize(static_cast<std::size_t>(file.read(part.data(), size).gcount()));
+    return part;
+}
+
 }  // namespace
 
+// The last pages nearly always hold pictures; a film whose sound runs on long after them is read further back.
 std::optional<FilmHeader> PeekFilm(const std::string& path) {
-    std::string start(4096, '\0');
-    start.resize(std::ifstream(path, std::ios::binary).read(start.data(), std::ssize(start)).gcount());
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = std::max<std::streamoff>(file.tellg(), 0);
+    const std::string start = ReadPart(file, 0, std::min<std::streamoff>(size, 4096));
     try {
-        return FilmDecoder::ReadHeader(start);
+        for (std::streamoff end = 65536;; end *= 16) {
+            const FilmHeader header = FilmDecoder::ReadHeader(
+                start, ReadPart(file, std::max<std::streamoff>(size - end, 0), std::min(end, size)));
+            if (header.duration > 0 || end >= size) return header;
+        }
     } catch (const InvalidData&) {
         return std::nullopt;
     }

@@ -40,9 +40,10 @@ struct FilmHeader {
     int width = 0;
     int height = 0;
     bool hasSound = false;
+    double duration = 0;  // seconds, as far as the last pictures reach; 0 when none are found
 };
 
-// Reads only the start of the file. Absent when it is missing or does not begin as a film does.
+// Reads only the start and the end of the file. Absent when it is missing or does not begin as a film does.
 std::optional<FilmHeader> PeekFilm(const std::string& path);
 
 // Starts preparing an Ogg file of Theora pictures and, if it has any, Vorbis sound. A missing or damaged file ends in

@@ -4,7 +4,9 @@
 #include <theora/theoradec.h>
 #include <vorbis/codec.h>
 
+#include <algorithm>
 #include <map>
+#include <tuple>
 
 #include "base/Errors.h"
 
@@ -112,6 +114,29 @@ SoundClipPtr DecodeSound(std::vector<std::string> packets, const std::stop_token
     return std::make_shared<SoundClip>(std::move(clip));
 }
 
+// How many frames the last page of pictures in `end` reaches; 0 when there is none. `end` may begin inside a page.
+std::int64_t FramesReached(std::string_view end, int serial, const th_info& info) {
+    Scoped<ogg_sync_state, ogg_sync_clear> sync;
+    char* buffer = ogg_sync_buffer(&sync, std::ssize(end));
+    if (!buffer || end.empty()) return 0;
+    end.copy(buffer, end.size());
+    ogg_sync_wrote(&sync, std::ssize(end));
+
+    ogg_int64_t granule = 0;
+    ogg_page page;
+    while (const int found = ogg_sync_pageout(&sync, &page)) {
+        if (found > 0 && ogg_page_serialno(&page) == serial) granule = std::max(granule, ogg_page_granulepos(&page));
+    }
+    if (granule <= 0) return 0;
+    const int shift = info.keyframe_granule_shift;
+    const ogg_int64_t keyframe = granule >> shift;
+    const ogg_int64_t frames = keyframe + (granule - (keyframe << shift));
+    // Before 3.2.1 the position named the frame itself rather than the frames up to its end.
+    const bool countsFrames = std::tuple(info.version_major, info.version_minor, info.version_subminor) >=
+                              std::tuple<unsigned char, unsigned char, unsigned char>(3, 2, 1);
+    return countsFrames ? frames : frames + 1;
+}
+
 void AppendPlane(std::vector<unsigned char>& packed, const th_img_plane& plane, SDL_Rect area) {
     for (int y = area.y; y < area.y + area.h; ++y) {
         const unsigned char* row = plane.data + y * plane.stride + area.x;
@@ -129,19 +154,25 @@ FilmDecoder::FilmDecoder(std::string_view bytes, std::stop_token stop) {
     facts.sound = DecodeSound(TakeStream(streams, kVorbisSignature), stop);
 }
 
-FilmHeader FilmDecoder::ReadHeader(std::string_view bytes) {
+FilmHeader FilmDecoder::ReadHeader(std::string_view start, std::string_view end) {
     Scoped<th_info, th_info_clear> info;
     Scoped<th_comment, th_comment_clear> comment;
     bool hasPictures = false, hasSound = false;
-    for (auto& [serial, stream] : SplitStreams(bytes)) {
+    int pictures = 0;
+    for (auto& [serial, stream] : SplitStreams(start)) {
         hasSound |= stream.Is(kVorbisSignature);
         if (hasPictures || !stream.Is(kTheoraSignature)) continue;
         ogg_packet packet = PacketAt(stream.packets, 0);
         th_setup_info* notYetRead = nullptr;
         hasPictures = th_decode_headerin(&info, &comment, &notYetRead, &packet) > 0;
+        pictures = serial;
     }
     Require(hasPictures && info.pic_width > 0 && info.pic_height > 0, "The film has no pictures");
-    return {static_cast<int>(info.pic_width), static_cast<int>(info.pic_height), hasSound};
+    const double frames = static_cast<double>(FramesReached(end, pictures, info));
+    return {.width = static_cast<int>(info.pic_width),
+            .height = static_cast<int>(info.pic_height),
+            .hasSound = hasSound,
+            .duration = info.fps_numerator > 0 ? frames * info.fps_denominator / info.fps_numerator : 0};
 }
 
 void FilmDecoder::OpenPictures() {

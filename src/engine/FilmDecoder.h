@@ -25,8 +25,8 @@ public:
 
     // Decoding the sound takes a while; `stop` cuts it short.
     explicit FilmDecoder(std::string_view bytes, std::stop_token stop = {});
-    // Needs only the first few pages.
-    static FilmHeader ReadHeader(std::string_view bytes);
+    // Needs only the first few pages, and the last few for the length.
+    static FilmHeader ReadHeader(std::string_view start, std::string_view end);
 
     const Facts& GetFacts() const { return facts; }
     // Moves on by one frame; the first call reaches frame 0.

@@ -166,6 +166,23 @@ TEST_F(FilmTest, ASilentFilmPlaysInRealTime) {
     EXPECT_GE(film->Seconds(), 0.2);
 }
 
+TEST_F(FilmTest, APeekFindsTheLengthFromTheEnd) {
+    const std::string whole = Encode(true);
+    Disk().Write(path, whole);
+    EXPECT_EQ(PeekFilm(path).value().duration, 2);
+    Disk().Write(path, whole + std::string(100000, 'x'));
+    EXPECT_EQ(PeekFilm(path).value().duration, 2) << "found further back";
+
+    Pages pictures(1);
+    EncodePictures(pictures);
+    Disk().Write(path, pictures.first);
+    EXPECT_EQ(PeekFilm(path).value().duration, 0) << "no frames";
+    const std::string silent = Encode(false);
+    Disk().Write(path, silent.substr(0, silent.size() - 9));
+    EXPECT_GT(PeekFilm(path).value().duration, 0);
+    EXPECT_LT(PeekFilm(path).value().duration, 2) << "as far as it goes";
+}
+
 TEST_F(FilmTest, ADamagedFileFails) {
     Log::Capture log;
     EXPECT_FALSE(PeekFilm(path));

@@ -1,7 +1,10 @@
 // The origin story: its film, its leaves and the asides.
+#include <cstring>
 #include <filesystem>
 
 #include "app/Trail.h"
+#include "base/Disk.h"
+#include "base/Log.h"
 #include "engine/Engine.h"
 #include "engine/Film.h"
 #include "support/Journey.h"
@@ -92,6 +95,35 @@ TEST_F(OriginStory, AFilmThatBreaksOffEndsInTheLeaves) {
 
     ASSERT_TRUE(PeekFilm(copy)) << "it must be the player that finds the fault";
     EXPECT_TRUE(Sees(player.Tap("故事缘起").Wait(0.1), "动画暂不可用"));
+}
+
+// The pages at the head of an Ogg file that come before its first frame and its first sound.
+std::string HeadOfFilm(const std::string& film) {
+    std::size_t at = 0;
+    while (at + 27 <= film.size() && film.compare(at, 4, "OggS") == 0) {
+        std::int64_t granule = 0;
+        std::memcpy(&granule, film.data() + at + 6, sizeof granule);  // little-endian, as on the machines we run on
+        if (granule > 0) break;
+        const auto segments = static_cast<unsigned char>(film[at + 26]);
+        std::size_t body = 0;
+        for (std::size_t i = 0; i < segments; ++i) body += static_cast<unsigned char>(film[at + 27 + i]);
+        at += 27 + segments + body;
+    }
+    return film.substr(0, at);
+}
+
+TEST_F(OriginStory, AFilmWithoutLengthIsNotStarted) {
+    Player& player = NewPlayer();
+    std::filesystem::create_directory(folder.Path("Story"));
+    const std::string head = HeadOfFilm(*Disk().Read(player.Engine().resources.Path("Story/Prologue.ogv")));
+    Disk().Write(folder.Path("Story/Prologue.ogv"), head);
+    player.Engine().resources = Resources(folder.Path(""));
+    ASSERT_EQ(PeekFilm(folder.Path("Story/Prologue.ogv")).value().duration, 0);
+
+    Log::Capture log;
+    EXPECT_TRUE(Sees(player.Tap("故事缘起"), "动画暂不可用"));
+    EXPECT_EQ(player.Engine().scene.Root().Find("灶房旧事"), nullptr);
+    EXPECT_THAT(log.lines, testing::IsEmpty());
 }
 
 TEST_F(OriginStory, AsidesOpenWithTheRoadAndFollowItsDecisions) {

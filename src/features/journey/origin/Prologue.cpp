@@ -1,5 +1,6 @@
 #include "features/journey/origin/Prologue.h"
 
+#include "base/Log.h"
 #include "base/Numbers.h"
 #include "engine/Engine.h"
 #include "paint/ProloguePlayer.h"
@@ -39,20 +40,27 @@ std::string_view OriginCaption(float seconds) {
     return {};
 }
 
+// Whatever goes wrong here leaves the story to be read instead.
 bool Prologue::PreparePrologue() {
-    const std::string path = engine.resources.Path(kFilm);
-    const std::optional<FilmHeader> header = PeekFilm(path);
-    if (!header || header->width <= 0 || header->height <= 0) return false;
+    try {
+        const std::string path = engine.resources.Path(kFilm);
+        const std::optional<FilmHeader> header = PeekFilm(path);
+        if (!header || header->width <= 0 || header->height <= 0 || header->duration <= 0) return false;
 
-    engine.mixer.StopAll();
-    const auto tick = [this](ProloguePlayer& source, bool finished, bool failed) {
-        Guarded("film", [&] { TickPrologue(source, finished, failed); });
-    };
-    film = engine.scene.Root().Add<ProloguePlayer>("灶房旧事", {}, engine.clock,
-                                                   OpenFilm(path, engine.clock, engine.mixer),
-                                                   ProloguePlayer::Owner{story.busy, tick}, sound.On());
-    showCaptions = engine.settings.GetInt(kCaptionsKey, 1) != 0 || !sound.On() || !header->hasSound;
-    return true;
+        engine.mixer.StopAll();
+        const auto tick = [this](ProloguePlayer& source, bool finished, bool failed) {
+            Guarded("film", [&] { TickPrologue(source, finished, failed); });
+        };
+        film = engine.scene.Root().Add<ProloguePlayer>("灶房旧事", {}, engine.clock,
+                                                       OpenFilm(path, engine.clock, engine.mixer),
+                                                       ProloguePlayer::Owner{story.busy, tick}, sound.On());
+        showCaptions = engine.settings.GetInt(kCaptionsKey, 1) != 0 || !sound.On() || !header->hasSound;
+        return true;
+    } catch (const std::exception& error) {
+        Log::Warning("The film cannot be shown: {}", error.what());
+        ClosePrologue();
+        return false;
+    }
 }
 
 void Prologue::ClosePrologue() {
