@@ -9,6 +9,7 @@ namespace jichuan {
 namespace {
 
 constexpr char kCancelled[] = "CANCELLED";
+constexpr char kFormat[] = "FORMAT";
 constexpr int kBulletinBytes = 131072;
 
 // clang-format off
@@ -16,7 +17,7 @@ constexpr std::pair<const char*, const char*> kFaultTexts[] = {
     {kCancelled,          "已取消下载"},
     {HttpFault::kTimeout, "驿站连接超时 · TIMEOUT"},
     {HttpFault::kNetwork, "无法连接网络 · NETWORK"},
-    {"FORMAT",            "回信格式异常 · FORMAT"},
+    {kFormat,             "回信格式异常 · FORMAT"},
     {HttpFault::kLimit,   "回信过长 · LIMIT"},
     {HttpFault::kDns,     "域名无法解析 · DNS"},
     {HttpFault::kTls,     "安全连接失败 · TLS"},
@@ -75,6 +76,8 @@ void StationLink::Receive() {
 
     outcome.direct = reply->direct;
     if (!reply->fault.empty()) return Stop(reply->fault);
+    // A refusal may come without words, but a success never does.
+    if (reply->status == 200 && reply->data.empty()) return Stop(kFormat);
     if (reply->data.size() > request.maxBytes) return Stop(HttpFault::kLimit);
     outcome = std::move(*reply);
     done = true;

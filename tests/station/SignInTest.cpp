@@ -91,6 +91,12 @@ TEST_F(SignIn, ASlowStationIsWaitedForInWords) {
     EXPECT_TRUE(Sees(pass(7), "登录回信中断  ·  驿站连接超时 · TIMEOUT"));
 }
 
+TEST_F(SignIn, AnEmptyWelcomeIsCalledMisshapen) {
+    Player& player = NewPlayer();
+    network.intercept = [](const HttpRequest&) { return HttpReply{.status = 200}; };
+    EXPECT_TRUE(Sees(player.Login("阿栗", kPassword), "登录回信中断  ·  回信格式异常 · FORMAT"));
+}
+
 TEST_F(SignIn, TheNetworkCheckFindsAStationThatHasComeBack) {
     Player& player = NewPlayer();
     network.down = true;

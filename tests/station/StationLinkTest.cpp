@@ -76,6 +76,7 @@ TEST_F(Link, KeepsItsFirstOutcome) {
 TEST_F(Link, PutsEveryEndingIntoWords) {
     EXPECT_EQ(LinkIssue(Answered({.status = 200, .data = "four"}, 4)), "未取得有效回信");
     EXPECT_EQ(LinkIssue(Answered({.status = 200, .data = "four"}, 3)), "回信过长 · LIMIT");
+    EXPECT_EQ(LinkIssue(Answered({.status = 200})), "回信格式异常 · FORMAT");
     EXPECT_EQ(LinkIssue(Answered({.status = 429})), "请求过多 · 429");
     EXPECT_EQ(LinkIssue(Answered({.status = 502})), "驿站未响应 · HTTP 502");
     EXPECT_EQ(LinkIssue(Answered({.fault = "ODD", .status = 200})), "驿站未响应 · HTTP 0");
