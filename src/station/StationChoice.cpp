@@ -65,6 +65,7 @@ void StationChoice::ChooseStation(std::string address, bool custom) {
     customStation = custom;
     Wipe(password);
     loginName = LastName(session.url);
+    if (changed) changed();
     shell.Draw();
 }
 

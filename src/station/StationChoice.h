@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,8 @@ public:
     std::string password;
     bool choosing = false;  // the register page shows the path chooser
     int path = 0;
+    // On every change of station: whatever the last one said of itself no longer holds.
+    std::function<void()> changed;
 
 private:
     std::string LastName(const std::string& address) const;

@@ -16,6 +16,7 @@ StationClient::StationClient(const Context& context, const Deployment& deploymen
       title(context, networkCheck, hooks),
       entrance({context, courier}, choice, networkCheck, bulletin, identity) {
     choice.LoadStation();
+    choice.changed = [this] { bulletin.station.reset(); };
 }
 
 void StationClient::SignOut() {

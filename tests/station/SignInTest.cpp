@@ -129,6 +129,17 @@ TEST_F(SignIn, AClosedStationShowsItsBulletin) {
     EXPECT_EQ(network.Count("login", ""), 1);
 }
 
+TEST_F(SignIn, AnotherStationIsNotTakenForTheOneThatLastSpoke) {
+    Player& player = NewPlayer("");
+    const std::optional<Station>& spoken = player.Trail().station.bulletin.station;
+    player.Tap("进入驿站").Tap("驿站公告").Tap("返回登录");
+    ASSERT_TRUE(spoken);
+    player.Tap("山间驿站");
+    EXPECT_TRUE(spoken) << "the same station";
+    player.Tap("清溪驿站");
+    EXPECT_FALSE(spoken);
+}
+
 TEST_F(SignIn, AnUnsoundWelcomeIsNotAdopted) {
     Register("阿栗");
     const std::pair<void (*)(Reply&), const char*> cases[] = {
