@@ -17,7 +17,7 @@ public:
 
     MuralPen(Mesh& mesh, float scale, float time) : Pen(mesh, {}, scale), time(time) {}
 
-    void Spot(Vec2 centre, float rx, float ry, Color color) { Fan(centre, {rx, ry}, 12, color, Rim::Hard); }
+    void Spot(Vec2 centre, float rx, float ry, Color color) { ClosedFan(centre, {rx, ry}, 12, color); }
 
     // A dot in a faint halo.
     void Spark(Vec2 centre, float radius, Color color) {

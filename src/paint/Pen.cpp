@@ -43,6 +43,16 @@ void Pen::Fan(Vec2 centre, Vec2 radii, int sides, Color color, Rim rim) {
     }
 }
 
+void Pen::ClosedFan(Vec2 centre, Vec2 radii, int sides, Color color) {
+    const Circle& circle = UnitCircle(sides);
+    const int hub = Dot(centre, color);
+    for (int i = 0; i < sides; ++i) {
+        const int corner = Dot(centre + Vec2{radii.x * circle[i].x, radii.y * circle[i].y}, color);
+        if (i > 0) mesh.AddTriangle(hub, corner - 1, corner);
+    }
+    mesh.AddTriangle(hub, hub + sides, hub + 1);
+}
+
 void Pen::Star(Vec2 centre, float radius, Color color) {
     const int hub = Dot(centre, color);
     for (int i = 0; i <= 10; ++i) {

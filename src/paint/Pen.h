@@ -98,8 +98,10 @@ public:
 
     enum class Rim { Hard, Soft };  // a soft rim is transparent, which makes a glow
     static constexpr int kMostSides = 44;
-    // An ellipse of `sides` triangles.
+    // An ellipse of `sides` triangles, whose rim starts and ends on the same angle with a vertex each time.
     void Fan(Vec2 centre, Vec2 radii, int sides, Color color, Rim rim);
+    // The same with one vertex for each corner of the rim: the last triangle goes back to the first corner.
+    void ClosedFan(Vec2 centre, Vec2 radii, int sides, Color color);
     void Star(Vec2 centre, float radius, Color color);
 
 private:
