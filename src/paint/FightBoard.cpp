@@ -79,9 +79,9 @@ private:
         for (int i = 0; i < 3; ++i) {
             const float x = 197 + 214.0f * i;
             if (i == fight.plan) {
-                Wash({x - 138, 866, 174, 89}, fight.seal);
+                Wash({x - 138, 877, 174, 67}, fight.seal);
             } else {
-                Brush({{x - 107, 952}, {x - 63, 950}, {x, 952}}, 2, Fade(fight.timber, 0.42f));
+                Brush({{x - 107, 941}, {x - 63, 939}, {x, 941}}, 2, Fade(fight.timber, 0.42f));
             }
         }
     }

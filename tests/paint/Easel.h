@@ -32,11 +32,11 @@ protected:
         return painter.GetMesh();
     }
 
-    // The box around the vertices of one colour, alpha included; all zero when there are none.
-    static Rect BoxOf(MeshNode& painter, Color color) {
+    // The box around the vertices of one colour, alpha included, that lie in `within`; all zero when there are none.
+    static Rect BoxOf(MeshNode& painter, Color color, Rect within = {-1e9, -1e9, 2e9, 2e9}) {
         Vec2 low{1e9, 1e9}, high = -low;
         for (const Mesh::Vertex& vertex : Painted(painter).vertices) {
-            if (vertex.color.ToBytes() != color.ToBytes()) continue;
+            if (vertex.color.ToBytes() != color.ToBytes() || !within.Contains(vertex.position)) continue;
             low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
             high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
         }

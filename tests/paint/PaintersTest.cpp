@@ -26,6 +26,26 @@ TEST_F(Painters, LifeBarsGrowFromTheOuterEdgesAndTurnRedWhenLow) {
     EXPECT_FLOAT_EQ(BoxOf(fight, fight.seal).Right(), 689);
 }
 
+TEST_F(Painters, TheChosenTacticLiesOnRedAndTheOthersAreUnderlined) {
+    auto& fight = Put<FightInk>();
+    fight.seal = {1, 0, 0};
+    fight.timber = {0, 1, 0};
+    const Rect panel{0, 800, 720, 300};
+    const Color underline = fight.timber.Faded(0.42f);
+    EXPECT_TRUE(BoxOf(fight, underline).Empty());  // the move cards show
+
+    fight.plan = 1;
+    const Rect wash = BoxOf(fight, fight.seal, panel);
+    EXPECT_FLOAT_EQ(wash.x, 273);
+    EXPECT_FLOAT_EQ(wash.Right(), 447);
+    EXPECT_NEAR(wash.y, 877, 2);
+    EXPECT_NEAR(wash.Bottom(), 944, 2);
+    const Rect strokes = BoxOf(fight, underline);
+    EXPECT_NEAR(strokes.x, 90, 1);
+    EXPECT_NEAR(strokes.Right(), 625, 1);
+    EXPECT_NEAR(strokes.Center().y, 940.5f, 1.5f);
+}
+
 TEST_F(Painters, TheAnswerFliesOnlyInItsWindowAndAMissLeavesNoMark) {
     auto& fight = Put<FightInk>();
     fight.kind = FightInk::Kind::Move;
@@ -52,7 +72,8 @@ TEST_F(Painters, TheMuralScalesWithItsNodeAndRedraws24TimesASecond) {
     EXPECT_EQ(Painted(mural).TriangleCount(), 9 * 2);
     EXPECT_EQ(RedrawsInASecond(), 24);
     mural.Set(0, 6, -1, true);
-    EXPECT_EQ(Painted(mural).TriangleCount(), 41 * 2 + 10 * 24);  // petals and rising glows
+    EXPECT_EQ(Painted(mural).TriangleCount(), 41 * 2 + 10 * 24);    // petals and rising glows
+    EXPECT_EQ(Painted(mural).VertexCount(), 41 * 4 + 10 * 2 * 13);  // a spot is a centre and twelve rim corners
     EXPECT_EQ(RedrawsInASecond(), 0);
     mural.Set(3, 0, 1, true);
     EXPECT_THAT(BoxOf(mural, Color::FromBytes(43, 56, 48, 238)).Center(), IsAt(2 * 492, 2 * 163));
