@@ -195,18 +195,31 @@ TEST_F(Fights, LeavingAFightReturnsToTheLampOrTierThatWasFought) {
     EXPECT_TRUE(Sees(player.Tap("周礼"), "每档可领一次"));
 }
 
-TEST_F(Fights, DamageRisesBelowTheTrialsRuleStrip) {
+// Only in the lamp trail does the damage start below the rule strip; the trial's rises where the road's does.
+TEST_F(Fights, DamageRisesBelowTheLampTrailsRuleStripOnly) {
     Player& player = Register("阿栗");
-    Edit(player, Finished);
-    const int hp = player.Go("trial").Tap("问鼎").Tap("上擂试招").Hero().hp;
-    player.Tap("摇风铃").Wait(0.72);
+    Edit(player, MidGame);
+    const auto damageTop = [this, &player] {
+        Edit(player, [](Hero& h) { h.foeHp = h.foeMax = 90000; });
+        const int hp = player.Hero().hp;
+        player.Tap("摇风铃").Wait(0.72);
+        const std::string damage = fmt::format("-{}", hp - player.Hero().hp);
+        for (const auto& shown : player.Engine().scene.VisibleLabels()) {
+            if (shown.label->Text().ends_with(damage)) return shown.screenRect.y;
+        }
+        ADD_FAILURE() << "no label " << damage;
+        return 0.f;
+    };
+
+    Start(player, "beyond", 0);
+    const float trail = damageTop();
+    player.Tap("撤退").Tap("确认撤退");
+    Start(player, "trialStart", 10 * Rules::TrialWeek(now));
+    const float trial = damageTop();
     Look(player, "fight-trial-step");
-    const std::string damage = fmt::format("-{}", hp - player.Hero().hp);
-    const auto labels = player.Engine().scene.VisibleLabels();
-    const auto risen =
-        std::find_if(labels.begin(), labels.end(), [&](auto l) { return l.label->Text().ends_with(damage); });
-    ASSERT_NE(risen, labels.end());
-    EXPECT_GT(risen->screenRect.y, 342);
+    EXPECT_GT(trail, 342);
+    EXPECT_LT(trial, 326);
+    EXPECT_NEAR(trail - trial, 384 - 326, 0.5f);
 }
 
 TEST_F(Fights, TheLastLampLeadsToTheFinale) {

@@ -49,7 +49,7 @@ private:
 
     const Exchange exchange;
     const float duration;
-    const float labelBase;  // lower where a rule strip hangs over the scene
+    const float labelBase;  // lower under the lamp trail's rule strip
     const Fighter hero{ui.anchors.ally};
     const Fighter foe{ui.anchors.enemy};
     Handle<FightInk> ink;
@@ -62,7 +62,7 @@ StepAnimation::StepAnimation(const Context& context, const Exchange& exchange, f
     : Context(context),
       exchange(exchange),
       duration(duration),
-      labelBase(HasTrailArt(*session.h) ? 384 : 326),
+      labelBase(session.h->mode == FightMode::Beyond ? 384 : 326),
       ink(ui.InkLayer(FightInk::Kind::Move)),
       heroDelta(FightDelta(exchange.loss, 50, false)),
       foeDelta(FightDelta(exchange.hit, 420, exchange.critical)) {
