@@ -102,12 +102,27 @@ void SmallStove(Scene& s) {
     Snowfall(s, 150);
 }
 
+// The ending page shows only this part of its square, measured from the top left; the rest stays clear.
+constexpr Rect kEndingShown{0.505f, 1 - 0.048f - 0.18761377f, 0.281f, 0.18761377f};
+
+void AddEnding(Catalogue& catalogue) {
+    constexpr int kSide = 2048;
+    catalogue.AddPicture("scenes", kSide, kSide, [](Canvas& canvas) {
+        const Rect shown{kEndingShown.x * kSide, kEndingShown.y * kSide, kEndingShown.width * kSide,
+                         kEndingShown.height * kSide};
+        // A little over the edge, so that the game's smoothing at the border of the crop finds paint there too.
+        constexpr float kBleed = 3;
+        const Rect cell{shown.x - kBleed, shown.y - kBleed, shown.width + 2 * kBleed, shown.height + 2 * kBleed};
+        PaintScene(canvas, cell, 720 * cell.width / shown.width, Season::Winter, SmallStove);
+    });
+}
+
 }  // namespace
 
 void AddStories(Catalogue& catalogue) {
     AddSheet(catalogue, "cookbook", {1254, 1254, 2},
              {{AfterTheBanquet, Season::Autumn}, {DownTheMountain}, {LampAtTheFerry}, {WarmStall}});
-    AddSheet(catalogue, "scenes", {1002, 669}, {{SmallStove, Season::Winter}});
+    AddEnding(catalogue);
 }
 
 }  // namespace jichuan::art

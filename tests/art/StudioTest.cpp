@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "brush/Drawing.h"
 #include "figures/Figures.h"
+#include "pictures/Pictures.h"
 #include "studio/Parallel.h"
 #include "studio/Studio.h"
 
@@ -72,6 +74,26 @@ TEST_F(Studio, EveryIconFillsItsCellAndKeepsOffItsNeighbours) {
             EXPECT_GE(std::min({paint.x, paint.y, cell.width - paint.Right(), cell.height - paint.Bottom()}), 2);
         }
     }
+}
+
+// The ending page crops "scenes" to (0.505, 0.048, 0.281, 0.18761377) of its texture, from the bottom left.
+TEST_F(Studio, TheEndingLiesWhereItsPageCropsIt) {
+    AddStories(catalogue);
+    const auto ending = std::ranges::find(catalogue.Works(), "scenes", &Work::key);
+    ASSERT_NE(ending, catalogue.Works().end());
+    fs::create_directories((folder / ending->output).parent_path());
+    ending->make(folder / ending->output);
+    const Canvas square = Canvas::Load(folder / ending->output);
+    ASSERT_EQ(square.Width(), square.Height());
+    const float side = square.Width();
+    const Rect painted = square.Painted();
+    const Rect crop{0.505f * side, (1 - 0.048f - 0.18761377f) * side, 0.281f * side, 0.18761377f * side};
+    EXPECT_NEAR(painted.x, crop.x, 4);
+    EXPECT_NEAR(painted.y, crop.y, 4);
+    EXPECT_NEAR(painted.Right(), crop.Right(), 4);
+    EXPECT_NEAR(painted.Bottom(), crop.Bottom(), 4);
+    EXPECT_LE(painted.x, crop.x);
+    EXPECT_GE(painted.Bottom(), crop.Bottom());
 }
 
 }  // namespace

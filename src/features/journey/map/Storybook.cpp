@@ -84,9 +84,9 @@ void Storybook::Ending() {
     const std::string title = story.substr(0, story.find(kDot));
     const std::string tale = lastDot == story.npos ? story : story.substr(lastDot + kDot.size());
 
-    ui.Box(58, 66, 131, 2, Rule, 0);
+    ui.Box(58, 66, 151, 2, Rule, 0);
     ui.T("二十四关   ·   四喜灶开张", 194, 37, 332, 58, 27, Gold);
-    ui.Box(531, 66, 131, 2, Rule, 0);
+    ui.Box(511, 66, 151, 2, Rule, 0);
     ui.T(Trim(title), 27, 90, 666, 116, 76, Ink, Mid, true);
     DrawEndingPicture();
     if (!session.stillFight) ui.Motes();
@@ -113,7 +113,7 @@ void Storybook::DrawEndingPicture() {
         ui.Actor(Figure::Bluewing, 407, 490, 136, false);
         ui.Actor(Figure::Dumpling, 525, 631, 178);
     } else if (const TexturePtr stove = lampsShared <= 1 ? ui.Paint("scenes") : nullptr) {
-        ui.Raw(stove, 26, 221, 668, 446);
+        ui.Raw(stove, 26, 221, 668, 446, {0.505f, 0.048f, 0.281f, 0.18761377f});
     } else {
         ui.ScenePanel(3, 26, 221, 668, 446);
     }
