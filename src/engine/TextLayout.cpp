@@ -55,7 +55,8 @@ std::vector<TextLayout::Break> TextLayout::Shape(Fonts& fonts) {
         const bool hidden = TakesNoRoom(character);
         const bool space = IsWhiteSpace(character);
         const Glyph glyph = hidden ? Glyph{} : fonts.Find(style.font, character);
-        characters.push_back({.glyph = glyph, .offset = offset, .inked = !hidden && !space});
+        characters.push_back(
+            {.glyph = glyph, .offset = offset, .inked = !hidden && !space, .letter = IsLetterOrDigit(character)});
         lacksGlyph |= characters.back().inked && glyph.index == 0;
         breaks.push_back({classes[next - 1] == LINEBREAK_ALLOWBREAK, character == '\n', space});
     }
@@ -65,18 +66,21 @@ std::vector<TextLayout::Break> TextLayout::Shape(Fonts& fonts) {
 void TextLayout::BreakLines(const std::vector<Break>& breaks) {
     lines.assign(1, TakeLine(breaks, 0));
     while (lines.back().end < characters.size()) lines.push_back(TakeLine(breaks, lines.back().end));
+    if (style.wraps && static_cast<int>(style.align) % 3 == 1) KeepCompany(breaks);
     if (!breaks.empty() && breaks.back().forced) lines.push_back({characters.size(), characters.size()});
     extent = {0, 0, 0, lines.size() * LineHeight()};
     for (const Line& line : lines) extent.w = std::max(extent.w, line.box.w);
 }
 
-// Takes as much as fits. A word longer than the whole line is cut where the line ends.
-TextLayout::Line TextLayout::TakeLine(const std::vector<Break>& breaks, size_t first) const {
+// Takes as much as fits. A word longer than the whole line is cut where the line ends. A line that may not reach
+// `limit` ends at the last break before it, or is empty when there is none.
+TextLayout::Line TextLayout::TakeLine(const std::vector<Break>& breaks, size_t first, size_t limit) const {
     Line atLastBreak{first, first};
     float width = 0;
     float inkWidth = 0;  // without the spaces at the end, which may hang past the box
     size_t end = first;
     while (end < characters.size()) {
+        if (end == limit) return atLastBreak;
         const Break& after = breaks[end];
         width += characters[end].glyph.advance * size;
         if (style.wraps && !after.space && end > first && width > box.x + kSlack) {
@@ -88,6 +92,30 @@ TextLayout::Line TextLayout::TakeLine(const std::vector<Break>& breaks, size_t f
         if (after.allowed) atLastBreak = {first, end, {.w = inkWidth}};
     }
     return {first, end, {.w = style.wraps ? std::max(inkWidth, std::min(width, box.x)) : width}};
+}
+
+// A centred paragraph that would end on one character alone, with at most its marks, hands it the character before,
+// where a line may break there and the rest still takes one line.
+void TextLayout::KeepCompany(const std::vector<Break>& breaks) {
+    for (size_t i = 1; i < lines.size(); ++i) {
+        Line& above = lines[i - 1];
+        Line& last = lines[i];
+        const bool endsParagraph = i + 1 == lines.size() || breaks[last.end - 1].forced;
+        if (!endsParagraph || breaks[above.end - 1].forced || LettersIn(last) != 1) continue;
+        size_t lastInked = above.end - 1;
+        while (lastInked > above.first && !characters[lastInked].inked) --lastInked;
+        const Line shorter = TakeLine(breaks, above.first, lastInked);
+        if (LettersIn(shorter) < 2) continue;
+        const Line rest = TakeLine(breaks, shorter.end);
+        if (rest.end != last.end) continue;
+        above = shorter;
+        last = rest;
+    }
+}
+
+size_t TextLayout::LettersIn(const Line& line) const {
+    return std::count_if(characters.begin() + line.first, characters.begin() + line.end,
+                         [](const Character& character) { return character.letter; });
 }
 
 float TextLayout::LineHeight() const {

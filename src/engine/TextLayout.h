@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ struct TextLayout {
         float x = 0;
         float width = 0;
         bool inked = false;
+        bool letter = false;  // or digit: what a reader counts as a character, unlike the marks beside it
     };
     // The characters from `first` up to `end`. A line break or the spaces at a wrap belong to the line they end.
     struct Line {
@@ -53,7 +55,9 @@ private:
 
     std::vector<Break> Shape(Fonts& fonts);
     void BreakLines(const std::vector<Break>& breaks);
-    Line TakeLine(const std::vector<Break>& breaks, size_t first) const;
+    Line TakeLine(const std::vector<Break>& breaks, size_t first, size_t limit = SIZE_MAX) const;
+    void KeepCompany(const std::vector<Break>& breaks);
+    size_t LettersIn(const Line& line) const;
     float LineHeight() const;
     size_t LinesThatFit() const;
     void Place();

@@ -27,7 +27,30 @@ TEST_F(LabelTest, LinesBreakAsChineseIsSet) {
         {"山\n\n灯", {"山\n", "\n", "灯"}},     {"", {""}},
     };
     for (const auto& [text, lines] : cases) {
-        EXPECT_EQ(ShownLines(AddLabel(text, {0, 0, 80, 200}, {.size = 20})), lines) << text;
+        EXPECT_EQ(ShownLines(AddLabel(text, {0, 0, 80, 200}, {.size = 20, .align = Align::MiddleLeft})), lines) << text;
+    }
+}
+
+TEST_F(LabelTest, ACentredParagraphDoesNotEndOnOneCharacterAlone) {
+    struct Case {
+        const char* text;
+        Align align;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"山路上的灯", Align::MiddleCenter, {"山路上", "的灯"}},
+        {"山路上的灯", Align::UpperCenter, {"山路上", "的灯"}},
+        {"山路上的灯", Align::LowerCenter, {"山路上", "的灯"}},
+        {"山路上的灯", Align::MiddleRight, {"山路上的", "灯"}},
+        {"山路上的灯\n山路上的灯", Align::MiddleCenter, {"山路上", "的灯\n", "山路上", "的灯"}},
+        {"山路有灯    火", Align::MiddleCenter, {"山路有", "灯    火"}},
+        {"山路\n灯", Align::MiddleCenter, {"山路\n", "灯"}},  // a paragraph of its own
+        {"0000000", Align::MiddleCenter, {"000000", "0"}},    // a word has nowhere to break
+        {"山路有灯。好", Align::MiddleCenter, {"山路有", "灯。好"}},
+        {"山路上的灯。", Align::MiddleCenter, {"山路上", "的灯。"}},  // a full stop is no company
+    };
+    for (const auto& [text, align, lines] : cases) {
+        EXPECT_EQ(ShownLines(AddLabel(text, {0, 0, 80, 200}, {.size = 20, .align = align})), lines) << text;
     }
 }
 
