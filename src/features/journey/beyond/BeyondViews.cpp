@@ -81,7 +81,7 @@ void Beyond::DrawEtchRow(int area, float top) {
 
     const Action tap = [this, etch] { etch.ready ? AskEtch(etch) : BeyondSelectArea(etch.area); };
     ui.B(etch.ready ? "刻灯" : "看地图", 512, top + 52, 163, 82, tap, etch.ready ? Red : Green, 32);
-    if (!etch.ready) ui.T(etch.blocked, 495, top + 139, 197, 44, 22, complete ? Green : Red);
+    if (!etch.ready) ui.T(etch.blocked, 505, top + 139, 178, 59, 22, complete ? Green : Red);
 }
 
 void Beyond::BeyondEpilogue() {

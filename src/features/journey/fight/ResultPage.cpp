@@ -98,9 +98,13 @@ void ResultPage::DrawFigures() {
     if (h.pet >= 0) ui.Actor(Figure::FirstCompanion + h.pet, 536, 652, 118);
 }
 
+// The trial and the lamp trail set their headings a little apart.
 void ResultPage::DrawHeadings() {
-    ui.Stroke(ui.T(FightTitle(*session.h), 42, 42, 636, 81, 52, Ink, Mid, true), Cream);
-    ui.Stroke(ui.T("对阵  " + OpponentName(*session.h), 50, 124, 620, 56, 32, Ink), Cream);
+    const bool trial = session.h->mode == FightMode::Trial;
+    const Rect title = trial ? Rect{50, 44, 620, 79} : Rect{42, 41, 636, 82};
+    const Rect foe = trial ? Rect{50, 125, 620, 56} : Rect{85, 123, 550, 56};
+    ui.Stroke(ui.T(FightTitle(*session.h), title.x, title.y, title.w, title.h, 52, Ink, Mid, true), Cream);
+    ui.Stroke(ui.T("对阵  " + OpponentName(*session.h), foe.x, foe.y, foe.w, foe.h, 32, Ink), Cream);
 }
 
 void ResultPage::DrawVerdict(std::string_view ifWon, Rect box, int size, Align align) {
@@ -114,7 +118,7 @@ void ResultPage::DrawVerdict(std::string_view ifWon, Rect box, int size, Align a
 void ResultPage::RoadFinish() {
     const Hero& h = *session.h;
     DrawVerdict(kWinTitles[h.mode], {73, 729, 574, 103}, 61, Mid);
-    ui.T(result, 55, 823, 610, 102, 26, Ink);
+    ui.T(result, 75, 823, 570, 102, 27, Ink);
 
     const bool choiceDue = Rules::Pending(h);
     const bool roadWalked = didWin && h.mode == FightMode::Road && h.stage == Rules::MaxStage;

@@ -135,7 +135,7 @@ void Hearth::DrawDoneFoot() {
                                                     : "带着新行装试一试吧。";
     ui.T(line, 25, 1031, 670, 88, 25, Gold);
     ui.B("收礼", 24, 1146, 159, 92, Link("parcel"), Green);
-    ui.Dot("calendar", 138, 1159);
+    ui.Dot("calendar", 168, 1144);
     ui.B(session.CanBreak() ? "去突破" : "人物", 192, 1146, 164, 92, Link("growth"), Green);
 
     const bool canStart = Rules::JourneyBlock(*session.h, PrepareMode(), session.Now()).empty();

@@ -45,7 +45,7 @@ void Roaming::RoamingPage() {
 }
 
 void Roaming::DrawSeasons(int shown) {
-    ui.Box(0, 145, 720, 567, Dark, 0);
+    ui.Box(0, 145, 720, 574, Dark, 0);
     for (int season = 0; season < std::ssize(Landscapes); ++season) {
         const Action pick = [this, season] { PickRoute(season * kSeasonSites); };
         ui.B(Landscapes[season], 15 + 133.f * season, 157, 124, 61, pick, season == shown ? Red : Green, 27);
@@ -81,8 +81,8 @@ void Roaming::DrawMarker(int site, float x, float y) {
 void Roaming::DrawSite(const std::vector<Choice>& options) {
     const Hero& h = *session.h;
     const int answer = h.roam.choices[roamIndex];
-    ui.T(fmt::format("山印 {}", h.roam.tokens), 526, 724, 135, 53, 26, Green, Right);
-    ui.T(Rules::RoamStatus(h, roamIndex), 300, 726, 226, 49, 22, Red, Left);
+    ui.T(fmt::format("山印 {}", h.roam.tokens), 465, 724, 196, 53, 26, Green, Right);
+    ui.T(Rules::RoamStatus(h, roamIndex), 315, 726, 157, 49, 22, Red, Left);
     ui.T(fmt::format("{}    {}", kBonuses[answer], Rules::RoamYield(h, roamIndex)), 48, 783, 620, 42, 24, Green, Left);
 
     const Choice& visit = options[Rules::kRoamVisit];

@@ -143,10 +143,9 @@ void Trial::TrialRanking(int week) {
 }
 
 void Trial::DrawRankHeadings() {
-    ui.T("名次", 30, 302, 69, 50, 24, Gold);
-    ui.T("山友", 159, 302, 187, 50, 24, Gold, Left);
-    for (int tier = 0; tier < kTiers; ++tier) ui.T(Rules::TrialTiers[tier], 347 + 82.f * tier, 302, 76, 50, 23, Gold);
-    ui.T("合计", 597, 302, 89, 50, 23, Gold, Right);
+    ui.T("名次", 28, 302, 93, 50, 24, Gold);
+    ui.T("山友", 127, 302, 227, 50, 24, Gold, Left);
+    ui.T("试手     登台     问鼎     合计", 359, 302, 334, 50, 23, Gold, Right);
 }
 
 void Trial::DrawRankRow(const TrialRow& row, int season, float y) {

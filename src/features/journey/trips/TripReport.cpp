@@ -150,7 +150,7 @@ void Trips::DrawAdvice(const Advice& advice, bool choiceDue) {
 
 void Trips::DrawSummaryButtons(const Advice& advice, bool choiceDue) {
     ui.B("看日历", 23, 1149, 184, 91, Link("calendar"), Green);
-    ui.Dot("calendar", 163, 1162);
+    ui.Dot("calendar", 189, 1143);
 
     const bool toHearth = session.CanPrepare() && !choiceDue && trip->mode != JourneyMode::Sweep;
     const Action grow = [this, target = toHearth ? "prepare" : advice.target] { TravelGrow(target); };
