@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "base/Disk.h"
 #include "engine/Clipboard.h"
@@ -65,8 +66,9 @@ public:
     void SetFocused(bool value);
     bool Paused() const { return paused; }
 
-    // The whole window, in pixels.
-    Rect SafeArea() const { return scene.Root().GetRect(); }
+    // The part of the window that nothing covers, in pixels: the whole window unless a notch or a bar was reported.
+    Rect SafeArea() const { return safeArea.value_or(scene.Root().GetRect()); }
+    void SetSafeArea(std::optional<Rect> area) { safeArea = area; }
     // Hands a web address to the browser; false when that fails. A headless engine only notes it.
     bool OpenAddress(const std::string& address);
     const std::string& LastOpenedAddress() const { return lastOpened; }
@@ -97,6 +99,7 @@ private:
 
     std::unique_ptr<DrawList> drawList;
     std::string lastOpened;
+    std::optional<Rect> safeArea;
     int framesDrawn = 0;
     bool headless;
     bool paused = false;

@@ -2,6 +2,7 @@
 #include "ui/Kit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Text.h"
 #include "engine/Engine.h"
@@ -21,13 +22,14 @@ Rect QuarterCrop(int index, float aspect, float span) {
     return {index % 2 * 0.5f + 0.25f - w / 2, 0.75f - index / 2 * 0.5f - h / 2, w, h};
 }
 
-// In a wide window the page hangs like a scroll before a pale view of the village.
-void DrawWall(Kit& ui, float width) {
-    const float across = std::max(width, 3 * 1280.f);
-    ui.Box(360 - width / 2, 0, width, 1280, Pale, 0);
+// In a wide window the page hangs like a scroll before a pale view of the village. `cover` is the screen's size around
+// the canvas's centre, in units.
+void DrawWall(Kit& ui, Vec2 cover) {
+    const float across = std::max(cover.x, 3 * 1280.f);
+    ui.Box(360 - cover.x / 2, 640 - cover.y / 2, cover.x, cover.y, Pale, 0);
     ui.Raw(ui.Paint("village"), 360 - across / 2, 640 - across / 6, across, across / 3).SetAlpha(0.22f);
     for (const float shadow : {18.f, 12.f, 7.f, 3.f}) {
-        for (const float x : {-shadow, 720.f}) ui.Box(x, 0, shadow, 1280, Ink.WithAlpha(0.04f), 0);
+        for (const float x : {-shadow, 720.f}) ui.Box(x, 640 - cover.y / 2, shadow, cover.y, Ink.WithAlpha(0.04f), 0);
     }
 }
 
@@ -46,21 +48,26 @@ Kit::Kit(Engine& engine, const Session& session, Sound& sound, const Shell& shel
 
 Kit::~Kit() = default;
 
+// The canvas is fitted into the safe area and centred on it; the background grows until it covers the whole screen.
 void Kit::Frame(const TexturePtr& background) {
     if (root) root->Destroy();
     signals.clear();
 
-    safe = engine.SafeArea();
-    const Vec2 window{std::max(safe.w, 10.f), std::max(safe.h, 10.f)};
-    const float scale = std::min(window.x / 720, window.y / 1280);
-    margin = std::max(0.f, (window.y / scale - 1280) / 2);
-    root = engine.scene.Root().Add("画卷", {window.x / 2 - 360 * scale, window.y / 2 - 640 * scale, 720, 1280});
+    reported = engine.SafeArea();
+    const Vec2 screen = engine.scene.ScreenSize();
+    safe = reported.w < 10 || reported.h < 10 ? Rect{0, 0, screen.x, screen.y} : reported;
+    const float scale = std::min(safe.w / 720, safe.h / 1280);
+    margin = std::max(0.f, (safe.h / scale - 1280) / 2);
+    const Vec2 centre = safe.Center();
+    root = engine.scene.Root().Add("画卷", {centre.x - 360 * scale, centre.y - 640 * scale, 720, 1280});
     root->SetScale(scale);
     layer = root;
 
-    float extent = std::max(window.x / 720, window.y / 1280) / scale;
-    if (window.x / scale > 720 * kLargestExtent) {
-        DrawWall(*this, window.x / scale);
+    const Vec2 cover =
+        Vec2{std::abs(2 * centre.x - screen.x) + screen.x, std::abs(2 * centre.y - screen.y) + screen.y} * (1 / scale);
+    float extent = std::max(cover.x / 720, cover.y / 1280);
+    if (cover.x > 720 * kLargestExtent) {
+        DrawWall(*this, cover);
         extent = 1;
     } else if (session.page == "title" && extent > kLargestExtent) {
         Box(-2200, -2200, 5120, 5680, Rice.WithAlpha(1), 0);
@@ -71,7 +78,7 @@ void Kit::Frame(const TexturePtr& background) {
 }
 
 bool Kit::WindowChanged() const {
-    return engine.SafeArea() != safe;
+    return engine.SafeArea() != reported;
 }
 
 float Kit::FooterShift() const {

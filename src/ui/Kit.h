@@ -147,7 +147,8 @@ private:
     std::unique_ptr<Rigs> rigs;
     Handle<Node> root;
     Handle<Node> layer;
-    Rect safe;  // the window as the last rebuild saw it
+    Rect reported;  // the safe area as the last rebuild was told it
+    Rect safe;      // and as it used it
     float margin = 0;
     float bgExtent = 1;
     std::vector<Signal> signals;

@@ -39,6 +39,47 @@ MATCHER_P(IsNear, wanted, "") {
     return (arg.Origin() - wanted.Origin()).Length() + (arg.Size() - wanted.Size()).Length() < 0.0005f;
 }
 
+TEST_F(KitTest, TheCanvasIsCentredOnTheSafeAreaAndItsBackgroundCoversTheScreen) {
+    struct Case {
+        const char* name;
+        Vec2 screen;
+        std::optional<Rect> safe;
+        Rect root;  // its top-left corner in pixels, and its scale twice
+        float margin;
+        float extent;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"9:16",      {1440, 2560}, {},                      {0, 0, 2, 2},        0,   1},
+        {"tall",      {1080, 2400}, {},                      {0, 240, 1.5f, 1.5f}, 160, 1.25f},
+        {"notch",     {1080, 2400}, Rect{0, 120, 1080, 2280}, {0, 300, 1.5f, 1.5f}, 120, 1.3125f},
+        {"side bar",  {1440, 2560}, Rect{240, 0, 1200, 2560}, {240, 213.33333f, 1.6666666f, 1.6666666f}, 128, 1.4f},
+        {"too thin",  {1080, 2400}, Rect{0, 0, 9, 2400},      {0, 240, 1.5f, 1.5f}, 160, 1.25f},
+    };
+    // clang-format on
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        player.Engine().Resize(row.screen);
+        player.Engine().SetSafeArea(row.safe);
+        ui.Frame(nullptr);
+        const Node& root = ui.Root();
+        EXPECT_THAT((Rect{root.Position().x, root.Position().y, root.Scale().x, root.Scale().y}), IsNear(row.root));
+        EXPECT_FLOAT_EQ(ui.Margin(), row.margin);
+        EXPECT_FLOAT_EQ(ui.BgExtent(), row.extent);
+        EXPECT_FALSE(ui.WindowChanged());
+    }
+
+    // A window much wider than the canvas hangs it before a wall that reaches both sides of the screen.
+    player.Engine().Resize({2560, 1440});
+    player.Engine().SetSafeArea({});
+    ui.Frame(nullptr);
+    EXPECT_FLOAT_EQ(ui.Root().Position().x, 875);
+    EXPECT_FLOAT_EQ(ui.BgExtent(), 1);
+    const Picture& wall = *ui.Root().Child<Picture>();
+    EXPECT_NEAR(wall.GetRect().x * 1.125f + 875, 0, 0.01);
+    EXPECT_NEAR(wall.GetRect().Right() * 1.125f + 875, 2560, 0.01);
+}
+
 TEST_F(KitTest, AButtonTakesItsStyleFromColourAndSize) {
     struct Case {
         const char* label;

@@ -37,7 +37,8 @@ bool Mentor::PageIsClear() const {
     if (page == "receipts" || page == "helpdesk" || page == "beyond" || page == "plans" || page == "trial")
         return false;
     if ((page == "fight" || page == "result") && session.h->mode >= FightMode::Beyond) return false;
-    return !session.busy && !shell.PromptOpen() && !trail.growth.OverlayOpen() && !trail.market.MarketModal();
+    return !session.busy && !shell.PromptOpen() && !trail.growth.OverlayOpen() && !trail.market.MarketModal() &&
+           !trail.store.StoreInfoOpen();
 }
 
 void Mentor::DrawResultBanner() {
@@ -186,9 +187,8 @@ void Mentor::MentorInvitation(bool finish) {
     ui.Season(0, 82, 335, 556, 169);
     ui.Box(82, 335, 556, 169, {0.12174f, 0.22645f, 0.19604f, 0.35f}, 0);
     ui.Actor(Figure::Gu, 208, 496, 152);
-    ui.InkDab(262, 338, 366, 178, Dark.Faded(0.85f));
     ui.T(finish ? "小试身手" : "初来山居", 283, 363, 318, 92, 54, Cream, Mid, true);
-    ui.T(finish ? "七步都走过了" : "菇仔陪你走七步", 277, 438, 327, 47, 26, Yellow);
+    ui.T(finish ? "七步都走过了" : "菇仔陪你走七步", 277, 444, 327, 47, 26, Yellow);
     ui.T(finish ? "望灯塔已开放，丹药也学会炼了。接下来可以查看待办，或自由探索山野。"
                 : "从吐纳、突破到过山、登塔，最后亲手炼一枚破境丹。跟着金框点，花材料前由你确认。",
          104, 515, 512, 155, 28, Ink, Left);

@@ -23,6 +23,7 @@ public:
     void Store();
     // The card of one item, which lies over the header and the bottom bar too.
     void DrawStoreInfo();
+    bool StoreInfoOpen() const { return storeInfo.has_value(); }
     // Closes the topmost thing that is open on the page. False when there is none.
     bool StoreBack();
     void CloseSheets();
