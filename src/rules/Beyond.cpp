@@ -207,7 +207,7 @@ BeyondEtch EtchInfo(const Hero& h, int area) {
         .coins = full ? 0 : 15 * area + 12 * rank + 35,
         .ore = full ? 0 : area + rank + 2,
         .currentValue = stat(h, 0),
-        .nextValue = stat(h, full ? 0 : EtchPercent(area, 1)),
+        .nextValue = full ? 0 : stat(h, EtchPercent(area, 1)),
         .effect = EtchEffect(area, rank),
         .next = full ? "已圆满" : EtchEffect(area, rank + 1),
     };

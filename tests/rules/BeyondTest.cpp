@@ -60,6 +60,12 @@ TEST(Beyond, EtchingCostsStarsAndRaisesTheTrailsFigures) {
     EXPECT_EQ(BeyondHealth(h, 0), etch.nextValue);
     EXPECT_EQ(BeyondAttack(h, 0), Attack(h));
     EXPECT_EQ(Refused(h, "etch", 3), "灯谱已圆满");
+
+    // A full chart has nothing further to offer.
+    const BeyondEtch full = EtchInfo(h, 3);
+    EXPECT_EQ(full.nextValue, 0);
+    EXPECT_EQ(full.currentValue, BeyondHealth(h, 0));
+    EXPECT_EQ(full.next, "已圆满");
 }
 
 TEST(Beyond, TheLastLitLampIsSweptTwiceADay) {
