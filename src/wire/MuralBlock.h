@@ -20,7 +20,8 @@ int SceneRank(const MuralView& view, int scene);
 int PaintedDays(const MuralView& view);
 
 // Why the write cannot be made, or empty. "paint" takes a topic, "gild" a season, and "display" a scene to replace the
-// one that is `shown`.
-std::string MuralBlock(const Hero& h, const MuralView& view, int shown, std::string_view action, int arg);
+// one that is `shown`. `wicks` are the lantern credits of the player state that came with the view, which is what the
+// station will spend; stage, level, coins and ore are read from `h`.
+std::string MuralBlock(const Hero& h, int wicks, const MuralView& view, int shown, std::string_view action, int arg);
 
 }  // namespace jichuan

@@ -6,6 +6,7 @@
 #include "base/Errors.h"
 #include "localstation/Feature.h"
 #include "rules/Catalogs.h"
+#include "rules/Wicks.h"
 #include "wire/MuralBlock.h"
 
 namespace jichuan::localstation {
@@ -114,7 +115,8 @@ void HandleMural(Context& context) {
 
     Rules::Ensure(request.target == context.week, "画卷已换周，请重新查看");
     const MuralView view = OwnView(context);
-    const std::string block = MuralBlock(context.hero, view, context.Mine<Album>().display, action, request.arg);
+    const std::string block =
+        MuralBlock(context.hero, Rules::Wicks(context.hero), view, context.Mine<Album>().display, action, request.arg);
     Rules::Ensure(block.empty(), block);
     context.reply.message = action == "paint"  ? Paint(context, view)
                             : action == "gild" ? Gild(context, request.arg)

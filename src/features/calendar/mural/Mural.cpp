@@ -51,7 +51,9 @@ void Mural::PauseMural() {
 // --- Writes ---
 
 std::string Mural::Block(std::string_view action, int arg) const {
-    return MuralBlock(*session.h, session.net->mural.value(), session.net->muralDisplay, action, arg);
+    const Reply& net = *session.net;
+    const int wicks = net.hero ? Rules::Wicks(*net.hero) : 0;
+    return MuralBlock(*session.h, wicks, net.mural.value(), net.muralDisplay, action, arg);
 }
 
 void Mural::ConfirmMural(const std::string& action, int arg) {
