@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include "app/Trail.h"
 #include "base/Days.h"
 #include "engine/Engine.h"
@@ -18,6 +21,16 @@ protected:
     static RelayView& View(Player& player) { return *player.Session().net->relay; }
     static Player& Choose(Player& player) { return player.Tap("省油"); }
     static Player& Run(Player& player) { return Choose(player).Tap("出发递灯"); }
+
+    // Where each oil lamp of the run tab stands, left to right.
+    static std::vector<float> OilLamps(Player& player) {
+        std::vector<float> xs;
+        for (const Handle<Node>& node : player.Engine().scene.ActiveNodes()) {
+            if (node->Name() == "油灯") xs.push_back(node->Position().x);
+        }
+        std::ranges::sort(xs);
+        return xs;
+    }
 
     // Where the lantern of the latest leg hangs.
     static float LanternHeight(Player& player) {
@@ -110,6 +123,22 @@ TEST_F(RelayJourney, OddViewsAreShownSafely) {
     view.routes.pop_back();
     EXPECT_TRUE(Sees(player.Back(), "等候驿站捎来风信"));
     EXPECT_TRUE(Sees(player.Tap("重取风信"), "灯油 5 / 5"));
+}
+
+TEST_F(RelayJourney, TheOilRowShowsTheWholePool) {
+    Player& player = Runner("阿栗");
+    EXPECT_THAT(OilLamps(player), testing::ElementsAre(204, 246, 288, 330, 372));
+    // A larger pool closes up before the day's total; an absurd one is not drawn lamp by lamp.
+    const std::pair<int, size_t> pools[] = {{std::numeric_limits<int>::max(), 64}, {9, 9}};
+    for (const auto& [capacity, shown] : pools) {
+        View(player).capacity = capacity;
+        View(player).oil = 4;
+        const std::vector<float> lamps = OilLamps(player.Tap("递灯"));
+        ASSERT_EQ(lamps.size(), shown) << capacity;
+        EXPECT_EQ(lamps.front(), 204);
+        EXPECT_LE(lamps.back() + 26, 486) << capacity;
+    }
+    Look(player, "relay-wide-pool");
 }
 
 }  // namespace

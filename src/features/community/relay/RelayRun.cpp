@@ -9,7 +9,11 @@
 namespace jichuan {
 namespace {
 
-constexpr int kMostOilLamps = 7;  // that the row has room for
+// The oil lamps stand 42 apart from x 204 while they fit before the day's total at x 486, and closer when the pool is
+// larger. However much a view claims, the row holds no more lamps than this.
+constexpr float kOilRow = 486 - 204;
+constexpr float kOilLamp = 26;
+constexpr int kMostOilLamps = 64;
 constexpr Color kLegRun{0.945f, 0.933f, 0.867f};
 constexpr Color kTan{0.638f, 0.554f, 0.406f};
 constexpr Color kWarmPaper{0.983f, 0.927f, 0.804f};
@@ -66,9 +70,11 @@ int64_t Relay::DrawLegs(const RelayView& v) {
 
 void Relay::DrawOil(const RelayView& v) {
     ui.T(fmt::format("灯油 {} / {}", v.oil, v.capacity), 48, 612, 150, 54, 26, Ink, Left);
-    for (int i = 0; i < std::min(v.capacity, kMostOilLamps); ++i) {
+    const int lamps = std::clamp(v.capacity, 0, kMostOilLamps);
+    const float pitch = lamps > 1 ? std::min(42.0f, (kOilRow - kOilLamp) / (lamps - 1)) : 42;
+    for (int i = 0; i < lamps; ++i) {
         const bool lit = i < v.oil;
-        Node& lamp = ui.R("油灯", 204 + 42 * i, 619, 26, 42);
+        Node& lamp = ui.R("油灯", 204 + pitch * i, 619, kOilLamp, 42);
         lamp.SetOpacity(lit ? 1 : 0.3f);
         Kit::Inside inside(ui, lamp);
         ui.Box(10, 0, 6, 5, Gold, 1);
