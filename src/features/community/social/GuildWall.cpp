@@ -24,7 +24,8 @@ void GuildWall::DrawPost(const Post& post, float y) {
     ui.T(post.name, 66, y + 8, 310, 48, 25, Red, Left);
     if (post.id != session.net->id) ui.B("屏蔽", 382, y + 6, 96, 52, block, Gold, 23);
     ui.T(FairTime(post.at, "MM月dd日 HH:mm"), 482, y + 8, 174, 48, 20, Gold, Right);
-    DrawSaying(ui, post.text, 66, y + 62, 590, 92, 23);
+    // Sixty characters wrap into three lines at full size, so a long note is never set smaller than a short one.
+    ui.T(post.text, 66, y + 62, 590, 92, 23, Ink, Align::UpperLeft).SetSmallestSize(0);
 }
 
 void GuildWall::Submit() {
