@@ -34,7 +34,8 @@ void Report(benchmark::State& state, std::vector<double> waits) {
 // A station on real sockets whose commits wait for the disk.
 struct Inn {
     TemporaryFolder folder;
-    localstation::LocalStation station{{.data = folder.Path("station"), .scryptCost = 2}};
+    localstation::LocalStation station{
+        {.data = folder.Path("station"), .scryptCost = 2, .registrationsPerMinute = 1000}};
     localstation::HttpFront front{station, {.data = folder.Path("station")}};
 
     Player Enter(const std::string& name) {

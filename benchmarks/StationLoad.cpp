@@ -48,7 +48,7 @@ std::vector<double> WriteEverySecond(std::string url, Request request, Steady::t
 // 200 signed-in players each write once a second; every commit waits for the disk.
 void StationUnderLoad(benchmark::State& state) {
     const TemporaryFolder data;
-    LocalStation station({.data = data.Path(), .scryptCost = 2});
+    LocalStation station({.data = data.Path(), .scryptCost = 2, .registrationsPerMinute = 1000});
     const HttpFront front(station, {.data = data.Path()});
     std::vector<Request> requests;
     for (int player = 0; player < kPlayers; ++player) requests.push_back(Brew(station, player));

@@ -24,6 +24,8 @@ struct Options {
     // Tests trade safety for speed with these two.
     bool durable = true;  // a commit waits for the disk
     int scryptCost = 15;  // log2 of scrypt's N
+    // How many accounts one address may register within a minute. Tests that gather a crowd raise it.
+    int registrationsPerMinute = 5;
     // How long a long poll is held without news. The client gives up after 13 seconds.
     std::chrono::milliseconds watchPatience{10000};
 

@@ -15,7 +15,7 @@ public:
     explicit Service(const Options& options)
         : options(options),
           storage(options.DatabaseFile(), options.durable, options.clock),
-          secrets(options.scryptCost),
+          secrets(options.scryptCost, options.registrationsPerMinute),
           version(options.version) {}
 
     std::string Version() {

@@ -1,5 +1,8 @@
 #include "base/Text.h"
+#include "localstation/Api.h"
+#include "localstation/Service.h"
 #include "localstation/StationTest.h"
+#include "localstation/accounts/Protection.h"
 #include "wire/Identity.h"
 
 namespace jichuan::localstation {
@@ -7,13 +10,15 @@ namespace {
 
 class Accounts : public StationTest {
 protected:
-    Reply TryLogIn(const std::string& password) {
-        return Post("/api", Request{.op = "login", .name = "阿栗", .password = password});
+    static constexpr char kStranger[] = "192.168.1.66";
+
+    Reply TryLogIn(const std::string& password, std::string_view client = LocalStation::kLoopback) {
+        return Post("/api", Request{.op = "login", .name = "阿栗", .password = password}, 1, client);
     }
 
-    IdentityReply Ask(IdentityRequest request) {
+    IdentityReply Ask(IdentityRequest request, std::string_view client = LocalStation::kLoopback) {
         request.token = player.token;
-        return Post<IdentityReply>("/identity", request);
+        return Post<IdentityReply>("/identity", request, 1, client);
     }
 
     std::string EnableCode() {
@@ -22,8 +27,8 @@ protected:
         return code;
     }
 
-    IdentityReply Recover(const std::string& code) {
-        return Ask({.op = "recover", .name = "阿栗", .replacement = "another", .recovery = code});
+    IdentityReply Recover(const std::string& code, std::string_view client = LocalStation::kLoopback) {
+        return Ask({.op = "recover", .name = "阿栗", .replacement = "another", .recovery = code}, client);
     }
 
     Caller player = Register("阿栗");
@@ -83,6 +88,74 @@ TEST_F(Accounts, GuessesAreLimited) {
     EXPECT_THAT(Recover(""), RefusedWith("RATE"));
     now += 60;
     EXPECT_TRUE(TryLogIn(kPassword).ok);
+}
+
+TEST_F(Accounts, AStrangersGuessesSlowOnlyTheStranger) {
+    const std::string code = EnableCode();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_THAT(TryLogIn("wrong one", kStranger), RefusedWith("INPUT"));
+        EXPECT_THAT(Recover("WRONG", kStranger), RefusedWith("INPUT"));
+    }
+    EXPECT_THAT(TryLogIn(kPassword, kStranger), RefusedWith("RATE"));
+    EXPECT_THAT(Recover(code, kStranger), RefusedWith("RATE"));
+
+    EXPECT_TRUE(TryLogIn(kPassword).ok);
+    EXPECT_TRUE(Recover(code).ok);
+}
+
+TEST_F(Accounts, GuessesFromManyAddressesMeetACeiling) {
+    const auto address = [](int n) { return "10.0.0." + std::to_string(n); };
+    for (int n = 1; n <= 5; ++n) {
+        for (int i = 0; i < 4; ++i) EXPECT_THAT(TryLogIn("wrong one", address(n)), RefusedWith("INPUT"));
+    }
+    EXPECT_THAT(TryLogIn("wrong one", address(6)), RefusedWith("RATE"));
+    EXPECT_THAT(TryLogIn(kPassword), RefusedWith("RATE"));
+    now += 60;
+    EXPECT_TRUE(TryLogIn(kPassword).ok);
+}
+
+TEST_F(Accounts, OneAddressRegistersOnlyAFewAMinute) {
+    Options options = StationOptions();
+    options.registrationsPerMinute = Options().registrationsPerMinute;
+    station.emplace(options);
+    const auto join = [&](const std::string& name, std::string_view client) {
+        return Post("/api", Request{.op = "register", .name = name, .password = kPassword}, 1, client);
+    };
+    for (int i = 0; i < options.registrationsPerMinute; ++i) EXPECT_TRUE(join("客" + std::to_string(i), kStranger).ok);
+    EXPECT_THAT(join("迟客", kStranger), RefusedWith("RATE"));
+    EXPECT_TRUE(join("邻客", "192.168.1.67").ok);
+    now += 60;
+    EXPECT_TRUE(join("迟客", kStranger).ok);
+}
+
+// Which names exist must not show in how long the answer takes: each miss below works out one hash.
+TEST_F(Accounts, AnUnknownNameCostsAsMuchAsAKnownOne) {
+    Service service(StationOptions());
+    Line line(service, 1, LocalStation::kLoopback);
+    const auto hashes = [&](const std::function<std::string()>& ask, std::string_view message) {
+        const int64_t before = service.secrets.Derivations();
+        const auto reply = FromJson<IdentityReply>(ask());
+        EXPECT_EQ(reply.code, "INPUT");
+        EXPECT_EQ(reply.message, message);
+        return service.secrets.Derivations() - before;
+    };
+    const auto logIn = [&](const std::string& name) {
+        return [&line, name] {
+            return AnswerApi(line, ToJson(Request{.op = "login", .name = name, .password = "wrong one"}));
+        };
+    };
+    const auto recover = [&](const std::string& name) {
+        return [&line, name] {
+            return AnswerIdentity(
+                line,
+                ToJson(IdentityRequest{.op = "recover", .name = name, .replacement = "another", .recovery = "ABCDEF"}));
+        };
+    };
+    EXPECT_EQ(hashes(logIn("阿栗"), "账号或口令不对"), 1);
+    EXPECT_EQ(hashes(logIn("无此人"), "账号或口令不对"), 1);
+    // 阿栗 has no recovery code yet.
+    EXPECT_EQ(hashes(recover("阿栗"), "账号或恢复码不对"), 1);
+    EXPECT_EQ(hashes(recover("无此人"), "账号或恢复码不对"), 1);
 }
 
 TEST_F(Accounts, DevicesAreListedAndSignedOut) {

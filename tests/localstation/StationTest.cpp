@@ -64,7 +64,11 @@ void Caller::GiveJade(int amount) {
 }
 
 Options StationTest::StationOptions() {
-    return {.data = data.Path(), .clock = [this] { return now.load(); }, .durable = false, .scryptCost = 2};
+    return {.data = data.Path(),
+            .clock = [this] { return now.load(); },
+            .durable = false,
+            .scryptCost = 2,
+            .registrationsPerMinute = 1000};
 }
 
 Caller StationTest::Register(const std::string& name, int world) {

@@ -60,8 +60,9 @@ protected:
     Caller LogIn(const std::string& name, int world = 1);
 
     template <class Answer = Reply, class Body>
-    Answer Post(std::string_view path, const Body& body, int world = 1) {
-        return FromJson<Answer>(station->Handle(world, path, ToJson(body), LocalStation::kLoopback).value());
+    Answer Post(std::string_view path, const Body& body, int world = 1,
+                std::string_view client = LocalStation::kLoopback) {
+        return FromJson<Answer>(station->Handle(world, path, ToJson(body), client).value());
     }
 
     int Today() const { return FairDate(now); }

@@ -11,6 +11,7 @@ Playground::Playground()
                .clock = [this] { return now.load(); },
                .durable = false,
                .scryptCost = 4,
+               .registrationsPerMinute = 1000,
                .watchPatience = {}}) {}
 
 Player& Playground::NewPlayer(std::string address, Vec2 size) {

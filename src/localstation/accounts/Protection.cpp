@@ -29,15 +29,16 @@ private:
     int Identify(Transaction& transaction) {
         if (request.op != "recover") return line.Admit(transaction, request.token);
         line.EnsureOpen(transaction);
+        // A name without an account goes on to be tried against no code, so that it takes as long as a real one.
         const Account* found = transaction.In(line.world).FindAccount(Trim(request.name));
-        CheckInput(found, kWrongCode);
-        return found->id;
+        CheckInput(found || account == 0, kWrongCode);
+        return found ? found->id : 0;
     }
 
     void Load() {
         Transaction transaction(line.service.storage);
         account = Identify(transaction);
-        credentials = loaded = transaction.In(line.world).Read<Credentials>({account});
+        if (account > 0) credentials = loaded = transaction.In(line.world).Read<Credentials>({account});
         reply.now = transaction.Now();
     }
 
@@ -49,9 +50,14 @@ private:
         if (request.op != "list" && request.op != "revoke" && request.op != "others") RefuseAction();
     }
 
+    bool Guess(Secrets::Kind kind, const Secret& secret, std::string_view text) {
+        const std::string name = Trim(request.name);
+        return secrets.Guess({.account = account, .world = line.world, .name = name, .client = line.client}, kind,
+                             secret, text, reply.now);
+    }
+
     void CheckPassword() {
-        CheckInput(secrets.Guess(account, Secrets::Kind::Password, loaded.password, request.current, reply.now),
-                   "当前口令不对");
+        CheckInput(Guess(Secrets::Kind::Password, loaded.password, request.current), "当前口令不对");
     }
 
     void Change() {
@@ -63,9 +69,7 @@ private:
 
     void Recover() {
         CheckNewPassword(request.replacement);
-        CheckInput(
-            secrets.Guess(account, Secrets::Kind::Recovery, loaded.recovery, CleanCode(request.recovery), reply.now),
-            kWrongCode);
+        CheckInput(Guess(Secrets::Kind::Recovery, loaded.recovery, CleanCode(request.recovery)), kWrongCode);
         secrets.ForgetMisses(account, Secrets::Kind::Password);
         ReplacePassword();
     }
@@ -89,8 +93,7 @@ private:
         // The prepared code is kept once it is enabled, so that a confirmation whose answer was lost can be repeated.
         const bool enabled = loaded.activated > 0 && loaded.prepared == loaded.recovery;
         if (!enabled && reply.now >= loaded.preparedUntil) throw Rejection(Code::kExpired, "临时码已过期，请重新生成");
-        CheckInput(secrets.Guess(account, Secrets::Kind::Prepared, loaded.prepared, code, reply.now),
-                   "临时码不对，请重新生成");
+        CheckInput(Guess(Secrets::Kind::Prepared, loaded.prepared, code), "临时码不对，请重新生成");
         if (enabled) return;
         credentials.recovery = loaded.prepared;
         credentials.activated = reply.now;

@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -43,27 +44,71 @@ class Secrets {
 public:
     enum class Kind { Password, Recovery, Prepared };
 
-    explicit Secrets(int cost) : cost(cost) {}
+    // Who guesses at a secret: its holder's account, or 0 and the name when `world` has no account of that name; and
+    // the network address that the guess comes from.
+    struct Guesser {
+        int account = 0;
+        int world = 0;
+        std::string_view name;
+        std::string_view client;
+    };
+
+    Secrets(int cost, int registrationsPerMinute);
 
     Secret Hash(std::string_view text);
-    // Whether `text` is the secret. Refuses with "RATE" after a few misses at one secret of one account.
-    bool Guess(int account, Kind kind, const Secret& secret, std::string_view text, int64_t now);
+    // Whether `text` is the secret. A missing secret, or a name without an account, takes as long to tell and is never
+    // matched. Refuses with "RATE" after a few misses at one secret from one address, or a few more from anywhere.
+    bool Guess(const Guesser& guesser, Kind kind, const Secret& secret, std::string_view text, int64_t now);
     // A new password starts with a clean slate.
     void ForgetMisses(int account, Kind kind);
+    // Refuses with "RATE" once an address has registered a few accounts within a minute.
+    void AdmitNewcomer(std::string_view client, int64_t now);
+
+    // How many hashes have been worked out so far.
+    int64_t Derivations() const { return derivations; }
 
 private:
-    struct Misses {
+    // Tries counted within a window that opens at the first of them.
+    struct Tries {
         int count = 0;
         int64_t since = 0;
+    };
+    // What is guessed at. Names without an account are told apart by their hash.
+    struct Target {
+        int account = 0;
+        int world = 0;
+        size_t name = 0;
+        Kind kind = Kind::Password;
+        auto operator<=>(const Target&) const = default;
+    };
+    template <class Key>
+    class Tally {
+    public:
+        // Counts a try unless `most` have been made in this window.
+        bool Spend(const Key& key, int most, int64_t now);
+        Tries* Find(const Key& key);
+        void Forget(const Key& key) { tries.erase(key); }
+        void ForgetIf(const std::function<bool(const Key&)>& chosen) {
+            std::erase_if(tries, [&](const auto& entry) { return chosen(entry.first); });
+        }
+
+    private:
+        std::map<Key, Tries> tries;
+        size_t pruneAbove = 1024;
     };
 
     std::string Derive(std::string_view text, const Secret& recipe);
 
     const int cost;
+    const int registrationsPerMinute;
+    const Secret nothing;             // stands in for a secret that is not there
     std::array<std::mutex, 4> lanes;  // a hash takes 32 MiB, so only this many run at once
     std::atomic<unsigned> nextLane = 0;
+    std::atomic<int64_t> derivations = 0;
     std::mutex mutex;
-    std::map<std::pair<int, Kind>, Misses> misses;
+    Tally<Target> misses;
+    Tally<std::pair<Target, std::string>> missesFrom;
+    Tally<std::string> registrations;
 };
 
 }  // namespace jichuan::localstation

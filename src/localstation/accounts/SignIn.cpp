@@ -53,6 +53,7 @@ Reply Register(Line& line, const Request& request) {
     const std::string name = Trim(request.name);
     CheckNewName(name);
     CheckNewPassword(request.password);
+    line.service.secrets.AdmitNewcomer(line.client, line.service.options.clock());
     const Secret password = line.service.secrets.Hash(request.password);
 
     Transaction transaction(line.service.storage);
@@ -66,21 +67,24 @@ Reply Register(Line& line, const Request& request) {
 
 Reply LogIn(Line& line, const Request& request) {
     CheckWorld(line, request);
-    int account = 0;
+    const std::string name = Trim(request.name);
+    Secrets::Guesser guesser{.world = line.world, .name = name, .client = line.client};
     Secret password;
     int64_t now = 0;
     {
         Transaction transaction(line.service.storage);
         line.EnsureOpen(transaction);
         World& world = transaction.In(line.world);
-        const Account* found = world.FindAccount(Trim(request.name));
-        CheckInput(found, kWrongPassword);
-        account = found->id;
-        password = world.Read<Credentials>({account}).password;
+        // A name without an account is tried against no password, which takes as long as trying a real one.
+        if (const Account* found = world.FindAccount(name)) {
+            guesser.account = found->id;
+            password = world.Read<Credentials>({found->id}).password;
+        }
         now = transaction.Now();
     }
-    CheckInput(line.service.secrets.Guess(account, Secrets::Kind::Password, password, request.password, now),
+    CheckInput(line.service.secrets.Guess(guesser, Secrets::Kind::Password, password, request.password, now),
                kWrongPassword);
+    const int account = guesser.account;
 
     Transaction transaction(line.service.storage);
     line.EnsureOpen(transaction);
