@@ -47,7 +47,8 @@ struct Inn {
     }
 
     Reply Ask(const Request& request) {
-        return FromJson<Reply>(station.Handle(1, "/api", ToJson(request), LocalStation::kLoopback).value());
+        return FromJson<Reply>(
+            station.Handle(1, "/api", ToJson(request), localstation::LocalStation::kLoopback).value());
     }
 };
 
