@@ -77,7 +77,7 @@ void Market::OfferDetail() {
     ui.T(offer.title(), 235, 350, 394, 66, 42, Ink, Left, true);
     ui.T(fmt::format("{} 钱 / 份", offer.price), 237, 415, 382, 58, 28, Gold, Left);
     ui.Box(88, 496, 544, 72, Dark);
-    ui.T(OfferHeld(offer), 99, 513, 522, 37, 26, Yellow);
+    ui.T(OfferHeld(offer), 99, 498, 522, 67, 26, Yellow);
     ui.T("用途    " + (item ? item->use : "每位伙伴各得 1 枚，可用于结识与培养"), 96, 585, 525, 73, 24, Ink, Left);
     ui.T("来源    " + (item ? item->source : "过山、巡山、功课和集市"), 96, 663, 525, 77, 23, Gold, Left);
     ui.T(StockLine(offer, left), 89, 748, 542, 58, 24, left > 0 ? Green : Red);

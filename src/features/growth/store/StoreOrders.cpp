@@ -126,7 +126,7 @@ void JadeStore::DrawLedger(const Shop& shop) {
         ui.StoreLine(y + 89);
         ui.T(entry.note, 57, y + 1, 430, 44, 28, Ink, Left);
         ui.T(fmt::format("{}    余额 {}", StoreDate(entry.at), entry.balance), 57, y + 45, 430, 38, 24, Gold, Left);
-        ui.T(fmt::format("{}{}", income ? "+" : "", entry.amount), 494, y + 19, 161, 47, 35, income ? Green : Ink,
+        ui.T(fmt::format("{}{}", income ? "+" : "", entry.amount), 494, y + 5, 161, 75, 35, income ? Green : Ink,
              Right);
     }
 }
