@@ -35,6 +35,7 @@ void Trail::ConnectParts() {
     // Growth
     cards.BindBreath = [this](Picture& button) { growth.breathing.BindBreath(button); };
     growth.breakthrough.showDew = [this] { bag.InspectSupply("dew"); };
+    market.signedIn = [this] { bag.SignOut(); };
     station.hooks.receipts.presetOrders = [this] { store.PresetOrders(); };
     store.OpenHelp = [this](int order) { helpDesk.OpenHelp(HelpKind::Order, order); };
 

@@ -98,6 +98,16 @@ TEST_F(MarketJourney, TheBagUsesItsItemsAndLeadsOn) {
     EXPECT_TRUE(Sees(player, "单价 3 钱"));
 }
 
+TEST_F(MarketJourney, TheBagStartsAgainForANewSignIn) {
+    Edit(player, [](Hero& h) { h.dew = 1; });
+    player.Go("bag").Tap("丹露").Tap("灵露");
+    EXPECT_TRUE(Sees(player.Go("shop").Go("bag"), "饮灵露")) << "kept while the sign-in lasts";
+
+    player.Session().token = Elsewhere().Session().token;
+    EXPECT_FALSE(player.Go("shop").Go("bag").Sees("饮灵露"));
+    EXPECT_EQ(player.Page(), "bag");
+}
+
 TEST_F(MarketJourney, TheWardrobeOpensOnItsGiftAndSellsTheRest) {
     Edit(player, [](Hero& h) { h.stage = 1, h.coins = 320; });
     Look(player.Go("wardrobe").Wait(2), "wardrobe-gift");

@@ -53,6 +53,10 @@ Action Market::Closing() {
 // What a sheet holds is set afresh whenever one opens.
 void Market::ResetMarket() {
     marketView = MarketView::Shelf;
+    if (session.h && session.token == packSession) return;
+    marketFocus.clear();
+    packSession = session.token;
+    if (signedIn) signedIn();
 }
 
 void Market::OpenOffer(int index, bool buy) {

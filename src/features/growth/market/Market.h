@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "ui/Context.h"
@@ -35,7 +36,10 @@ public:
     void SubmitMarket(MarketView from, std::string action, int arg);
     bool CloseMarketOverlay();
     Action Closing();
+    // Closes the sheet. On a new sign-in it also forgets the framed offer and calls `signedIn`.
     void ResetMarket();
+
+    std::function<void()> signedIn;  // the bag starts again from its first tab
 
 private:
     void OpenOffer(int index, bool buy);
@@ -53,6 +57,7 @@ private:
     int offerIndex = 0;
     int offerBundles = 1;
     std::string marketFocus;
+    std::string packSession;  // the token for which the focus and the bag's choice were made
 };
 
 }  // namespace jichuan
