@@ -159,6 +159,25 @@ TEST_F(ChatJourney, AnExpiredSignInEndsThePulseUnlessItsAnswerComesTooLate) {
     EXPECT_TRUE(Sees(ali, "登录已失效，请重新进入驿站"));
 }
 
+TEST_F(ChatJourney, APulseIsReadOnlyAsFarAsItsChangesSay) {
+    Player& ali = Register("阿栗").Wait(3);
+    const auto pulse = [&](std::string rest) {
+        const std::string head = R"({"ok":true,"now":1,"id":)" + std::to_string(ali.Session().net->id);
+        OnPulse([body = head + rest + "}"] { return HttpReply{.status = 200, .data = body}; });
+    };
+    const std::string world = R"(,"world":{"keep":[5],"add":[{"sender":7,"author":"山客","text":"起雾了","id":5}]})";
+
+    pulse(R"(,"code":"OK","changes":3,"personal":"x")" + world);
+    EXPECT_TRUE(Sees(ali.Tap("传声").Wait(1), "传声暂时中断，正在重连"));
+    EXPECT_FALSE(ali.Sees("起雾了"));
+    pulse(R"(,"changes":"x","code":"RATE")");
+    EXPECT_TRUE(Sees(ali.Wait(9), "消息过多，稍后自动重试"));
+
+    pulse(R"(,"code":"OK","changes":1,"personal":"x")" + world);
+    EXPECT_TRUE(Sees(ali.Wait(17), "起雾了"));
+    EXPECT_FALSE(ali.Sees("消息过多"));
+}
+
 TEST_F(ChatJourney, TheFloatStaysInTheCornerWhereItWasDropped) {
     Player& ali = Register("阿栗");
     const auto place = [&] { return ali.Trail().ui.Root().Find("传声")->Position(); };

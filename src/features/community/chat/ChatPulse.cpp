@@ -29,6 +29,63 @@ bool ValidPulse(const ChatPulseReply& reply, int owner) {
            reply.now >= 0 && reply.now <= kLatestTime;
 }
 
+// A pulse's answer is read a part at a time, so that a key which is not read cannot spoil it.
+struct AnyRecord {
+    JICHUAN_RECORD()
+};
+
+struct PulseCode {
+    std::string code;
+    JICHUAN_RECORD(code)
+};
+
+struct PulseHead {
+    bool ok = false;
+    std::string code;
+    int id = 0;
+    int changes = 0;
+    int64_t now = 0;
+    JICHUAN_RECORD(ok, code, id, changes, now)
+};
+
+struct WorldPart {
+    std::optional<ChatPatch> world;
+    JICHUAN_RECORD(world)
+};
+
+struct PersonalPart {
+    std::optional<ChatPatch> personal;
+    JICHUAN_RECORD(personal)
+};
+
+struct PulseAnswer {
+    std::string code;
+    std::optional<ChatPulseReply> reply;  // absent when a field that had to be read is not what it should be
+};
+
+// Absent when the text is not JSON.
+std::optional<PulseAnswer> ReadPulse(std::string_view text) {
+    if (!TryFromJson<AnyRecord>(text)) return std::nullopt;
+    PulseAnswer answer;
+    if (const std::optional<PulseCode> code = TryFromJson<PulseCode>(text)) answer.code = code->code;
+    const std::optional<PulseHead> head = TryFromJson<PulseHead>(text);
+    if (!head) return answer;
+
+    ChatPulseReply reply{head->ok, head->code, head->id, head->changes, head->now};
+    if (reply.changes & ChatPulseReply::kWorldChanged) {
+        const std::optional<WorldPart> part = TryFromJson<WorldPart>(text);
+        if (!part) return answer;
+        reply.world = part->world;
+    }
+    if (reply.changes & ChatPulseReply::kPersonalChanged) {
+        const std::optional<PersonalPart> part = TryFromJson<PersonalPart>(text);
+        if (!part) return answer;
+        reply.personal = part->personal;
+    }
+    answer.reply = std::move(reply);
+    return answer;
+}
+
 const char* IssueText(std::string_view code) {
     if (code == Code::kMaintenance) return "维护中，稍后自动重试";
     return code == Code::kRate ? "消息过多，稍后自动重试" : "传声暂时中断，正在重连";
@@ -106,14 +163,13 @@ Routine ChatPulse::ReadChat() {
 }
 
 void ChatPulse::Receive(const StationLink& link) {
-    std::optional<ChatPulseReply> reply;
-    if (link.Answered()) reply = TryFromJson<ChatPulseReply>(link.Data());
-    if (reply && reply->code == Code::kAuth) {
+    const std::optional<PulseAnswer> answer = link.Answered() ? ReadPulse(link.Data()) : std::nullopt;
+    if (answer && answer->code == Code::kAuth) {
         shell.BackTitle();
         shell.Go("login");
         return shell.Tell("登录已失效，请重新进入驿站");
     }
-    if (!reply || !Absorb(*reply)) return BackOff(reply ? reply->code : "");
+    if (!answer || !answer->reply || !Absorb(*answer->reply)) return BackOff(answer ? answer->code : "");
     chat.PulseIn(Watching() ? std::min(chatIdle, 2) + 3 : 6 * chatIdle + 8);
 }
 
