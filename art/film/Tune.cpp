@@ -112,9 +112,16 @@ std::vector<float> PlayPrologueTune(float seconds) {
     for (int step = 38; step < 48; ++step) Knock(out, static_cast<float>(step), step % 2 ? 980 : 780);
     Echo(out);
 
-    const float peak = std::ranges::max(out);
-    for (size_t i = 0; i < out.size(); ++i)
-        out[i] *= 0.7f / peak * std::min(1.0f, static_cast<float>(out.size() - i) / kSampleRate);
+    // The film follows the title page, so its music is as loud on the whole as the game's own tune there.
+    constexpr double kLevel = 0.0178;  // root mean square, -35 dB of full scale
+    double power = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        out[i] *= std::min(1.0f, static_cast<float>(out.size() - i) / kSampleRate);
+        power += static_cast<double>(out[i]) * out[i];
+    }
+    if (power <= 0) return out;
+    const auto gain = static_cast<float>(kLevel / std::sqrt(power / static_cast<double>(out.size())));
+    for (float& sample : out) sample *= gain;
     return out;
 }
 

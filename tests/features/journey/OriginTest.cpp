@@ -1,4 +1,5 @@
 // The origin story: its film, its leaves and the asides.
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -7,6 +8,7 @@
 #include "base/Log.h"
 #include "engine/Engine.h"
 #include "engine/Film.h"
+#include "engine/FilmDecoder.h"
 #include "support/Journey.h"
 
 namespace jichuan {
@@ -124,6 +126,26 @@ TEST_F(OriginStory, AFilmWithoutLengthIsNotStarted) {
     EXPECT_TRUE(Sees(player.Tap("故事缘起"), "动画暂不可用"));
     EXPECT_EQ(player.Engine().scene.Root().Find("灶房旧事"), nullptr);
     EXPECT_THAT(log.lines, testing::IsEmpty());
+}
+
+// The root mean square, in decibels of full scale.
+double Level(const std::vector<float>& samples) {
+    double power = 0;
+    for (const float sample : samples) power += static_cast<double>(sample) * sample;
+    return 10 * std::log10(power / static_cast<double>(samples.size()));
+}
+
+TEST_F(OriginStory, TheFilmIsAsLoudAsTheTitleTune) {
+    Player& player = NewPlayer("");
+    Engine& engine = player.Engine();
+    std::vector<float> heard, stereo(2 * Mixer::kRate / 60);
+    for (int frame = 0; frame < 60 * 41; ++frame) {  // the tune twice through
+        engine.Step(1.0 / 60);
+        engine.mixer.Mix(stereo);
+        heard.insert(heard.end(), stereo.begin(), stereo.end());
+    }
+    const FilmDecoder film(*Disk().Read(engine.resources.Path("Story/Prologue.ogv")));
+    EXPECT_NEAR(Level(film.GetFacts().sound->samples), Level(heard), 1.5);
 }
 
 TEST_F(OriginStory, AsidesOpenWithTheRoadAndFollowItsDecisions) {
