@@ -95,6 +95,7 @@ TEST_F(SignIn, AnEmptyWelcomeIsCalledMisshapen) {
     Player& player = NewPlayer();
     network.intercept = [](const HttpRequest&) { return HttpReply{.status = 200}; };
     EXPECT_TRUE(Sees(player.Login("阿栗", kPassword), "登录回信中断  ·  回信格式异常 · FORMAT"));
+    Look(player, "login-misshapen");
 }
 
 TEST_F(SignIn, TheNetworkCheckFindsAStationThatHasComeBack) {
