@@ -21,13 +21,11 @@ constexpr std::array<std::string_view, 12> kKeySigns{"quest", "relay",  "roam", 
 }  // namespace
 
 void Home::House() {
-    const float extra = ui.FooterShift();  // a tall window stretches the view
+    extra = ui.FooterShift();  // a tall window stretches the view
     streetScroll = ui.Layer().Add<VillageSlide>("山村", {0, 130, 720, 685 + extra}, street);
     {
         Kit::Inside world(ui, streetScroll->Content());
         if (!MuralVillage(*this, extra)) DrawBackdrop(extra);
-        // The added height is all sky: signs and figures go down with the houses that they belong to.
-        Kit::Inside ground(ui, ui.R("街面", 0, extra, 2160, 685));
         DrawMarketStreet();
         DrawLodgeStreet();
         DrawMillStreet();
@@ -65,13 +63,13 @@ void Home::DrawMarketStreet() {
     Sign({132, 397, Art::Pot, "山门合灶", "feast"});
     Sign({132, 525, Art::Letter, "收信", "inbox"});
     Sign({529, 538, Art::Goose, "山友", "social"});
-    PaperStage::Cue(ui.Actor(Figure::Bluewing, 327, 545, 124, false), "deliver", 0, 0);
+    PaperStage::Cue(ui.Actor(Figure::Bluewing, 327, 545 + 0.84f * extra, 124, false), "deliver", 0, 0);
 }
 
 void Home::DrawLodgeStreet() {
     const Hero& h = *session.h;
-    if (h.pet >= 0) ui.Actor(Figure::FirstCompanion + h.pet, 1185, 588, 110);
-    ui.anchors.ally = ui.Actor(Figure::Ali, 1050, 604, 231);
+    if (h.pet >= 0) ui.Actor(Figure::FirstCompanion + h.pet, 1185, Ground(588), 110);
+    ui.anchors.ally = ui.Actor(Figure::Ali, 1050, Ground(604), 231);
 
     // With fewer signs up, these two move to fill the gaps.
     const Vec2 canteen = landmarksExpanded ? Vec2{1080, 149} : Vec2{1234, 367};
@@ -89,12 +87,16 @@ void Home::DrawLodgeStreet() {
     Sign({1323, 539, Art::Pages, session.net->trailReturn ? "故人归山" : "行旅册", "trailbook"});
 }
 
+// Only a lantern that the player has hung, and that this week's state still shows.
 void Home::DrawHungLantern() {
+    const std::optional<LightsState>& stored = session.h->lights;
+    if (!stored || stored->display < 1) return;
     const LightsState state = Rules::LightState(*session.h, session.Now());
-    if (state.display == 0) return;
-    ui.Box(1188, 164, 2, 53, Gold, 0);
-    VillageLamp(ui, state.display - 1, 1189, 257, 94, state.ranks[state.display - 1]);
-    ui.TapArea(1140, 210, 98, 96, [this] { Visit("lights"); });
+    if (state.display < 1) return;
+    const float k = 0.36f * extra;
+    ui.Box(1188, 164 + k, 2, 53, Gold, 0);
+    VillageLamp(ui, state.display - 1, 1189, 257 + k, 94, state.ranks[state.display - 1]);
+    ui.TapArea(1140, 210 + k, 98, 96, [this] { Visit("lights"); }).SetName("悬灯");
 }
 
 void Home::DrawMillStreet() {
@@ -106,7 +108,7 @@ void Home::DrawMillStreet() {
     Sign({1568, 153, Art::Pot, "百味长夜", "kettle", true});
     Sign({1565, 506, Art::Herb, garden, "garden"});
     Sign({1940, 542, Art::Pill, "开炉炼丹", "craft"});
-    PaperStage::Cue(ui.Actor(Figure::Gu, 1769, 608, 128), "greet", 0, 0);
+    PaperStage::Cue(ui.Actor(Figure::Gu, 1769, Ground(608), 128), "greet", 0, 0);
 }
 
 void Home::Sign(Signpost sign) {
@@ -116,13 +118,18 @@ void Home::Sign(Signpost sign) {
     const float width = letters >= 4 ? 187 : 161;
     const float inset = letters <= 2 ? 24 : 11;
     const float left = sign.x - width / 2;
-    const float top = sign.y - 30;
+    const float top = sign.y + sign.y / 685 * extra - 30;  // it keeps its height in the taller view
     Picture& button = ui.TapArea(left, top - 13, width, 88, [this, dest = sign.dest] { Visit(dest); });
     ui.InkDab(left - 11, top - 6, width + 22, 72, {1, 0.976f, 0.922f, 0.98f});
     ui.Icon(sign.art, left + inset, top + 8, 44);
     button.SetPressedTarget(ui.T(sign.caption, left + inset + 42, top, width - 2 * inset - 42, 58, 25,
                                  sign.accent ? Teal : Ink, Mid, true));
     ui.Dot(sign.dest == "potion" || sign.dest == "artisan" ? "workshop" : sign.dest, left + width - inset - 7, top + 1);
+}
+
+// The figures stand on the lower ground, which the taller view spreads a little less than the houses.
+float Home::Ground(float y) const {
+    return y + 0.88f * extra;
 }
 
 void Home::Visit(std::string_view dest) {

@@ -46,6 +46,7 @@ private:
     void DrawHungLantern();
     void DrawMillStreet();
     void Sign(Signpost sign);
+    float Ground(float y) const;
     void Visit(std::string_view dest);
     void DrawStreetTabs();
     void StreetSelected(int selected);
@@ -63,6 +64,7 @@ private:
 
     Trail& trail;
     int street = kMiddleStreet;
+    float extra = 0;  // the height that a tall window adds to the view
     bool landmarksExpanded = false;
     std::string_view objective;
 

@@ -1,5 +1,6 @@
 #include "app/Trail.h"
 #include "engine/Engine.h"
+#include "rules/Lights.h"
 #include "support/Journey.h"
 
 namespace jichuan {
@@ -200,15 +201,35 @@ TEST_F(ShellTest, ThePageFollowsAResizeWhileAFieldIsBeingEdited) {
     EXPECT_EQ(player.Trail().station.choice.password, "shanlu");
 }
 
-TEST_F(ShellTest, SignsStayOnTheirHousesInATallWindow) {
-    Player& player = Register("阿栗");
-    const auto belowTheRoofs = [&player](const char* sign) {
-        const Node& roofs = *player.Trail().ui.Root().Find("山间晨雾");
-        return roofs.ToLocal(player.Find(sign)).y;
+// The taller view spreads its signs by their height in it, the ground a little less, and the lantern less again.
+TEST_F(ShellTest, ATallWindowSpreadsTheVillageDown) {
+    struct Case {
+        Vec2 window;
+        float extra;
     };
-    const float usual = belowTheRoofs("探索山野");
-    player.Resize({1080, 2400});
-    EXPECT_NEAR(belowTheRoofs("探索山野"), usual, 0.1);
+    Player& player = Register("阿栗");
+    const auto lantern = [&player] { return player.Trail().ui.Root().Find("悬灯"); };
+    EXPECT_EQ(lantern(), nullptr) << "none is hung yet";
+    Edit(player, [](Hero& h) {
+        h.lights = Rules::LightState(h, kStart);
+        h.lights->ranks[2] = 1;
+        h.lights->display = 3;
+    });
+    for (const auto& [window, extra] :
+         {Case{{720, 1280}, 0}, {{720, 1600}, 146}, {{1080, 2400}, 146}, {{720, 2000}, 208}}) {
+        player.Resize(window);
+        const Node& world = *player.Trail().ui.Root().Find("远山与村落");
+        const auto top = [&](const char* sign) { return world.ToLocal(player.Find(sign)).y - 29; };
+        EXPECT_NEAR(top("探索山野"), 147 + 147 * extra / 685 - 30, 0.1) << extra;
+        EXPECT_NEAR(top("四喜灶"), 367 + 367 * extra / 685 - 30, 0.1) << extra;
+        const Rect ali = player.Trail().ui.anchors.ally->GetRect();
+        EXPECT_NEAR(ali.y + ali.h, 604 + 0.88f * extra, 0.1) << extra;
+        ASSERT_NE(lantern(), nullptr);
+        EXPECT_NEAR(lantern()->GetRect().y, 210 + 0.36f * extra, 0.1) << extra;
+    }
+    Look(player, "home-lantern-tall");
+    const Vec2 hung = lantern()->ScreenRect().Center();
+    EXPECT_EQ(player.Tap(hung.x, hung.y).Page(), "lights");
 }
 
 TEST_F(ShellTest, ARefusalThatEscapesATapLeavesAUsableScreen) {
