@@ -38,6 +38,7 @@ void ReplyDispatch::Act(std::string action, int arg) {
         return shell.Draw();
     }
     if (action != "move") session.autoPlay = false;
+    t.fight.RememberHealth();
 
     t.station.courier.Call({.op = "act", .action = std::move(action), .arg = arg});
 }

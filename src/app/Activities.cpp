@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "rules/Options.h"
+#include "ui/Sprites.h"
 
 namespace jichuan {
 
@@ -30,6 +31,13 @@ void Activities::PetPage() {
     ui.T("巡山、功课与集市都能带回信物", 55, 1040, 610, 56, 25, Gold);
 }
 
+// Whatever list the rules keep under the page's key, for a key that has no page of its own.
+void Activities::OtherPage() {
+    DrawHead(Art::Scroll, "山间杂事");
+    const bool idle = Choices().empty();
+    DrawRows({Art::Scroll, Art::Scroll, Art::Scroll, Art::Scroll, Art::Scroll}, "办理", idle ? "这里暂时无事可做" : "");
+}
+
 void Activities::DrawHead(int art, std::string_view title) {
     const Hero& h = *session.h;
     ui.Icon(art, 60, 184, 91);
@@ -41,7 +49,7 @@ void Activities::DrawHead(int art, std::string_view title) {
 
 void Activities::DrawRows(const RowIcons& icons, std::string_view verb, std::string_view footer) {
     const std::vector<Choice> choices = Choices();
-    for (int i = 0; i < std::ssize(icons); ++i) {
+    for (int i = 0; i < std::min(std::ssize(icons), std::ssize(choices)); ++i) {
         const Choice& choice = choices.at(i);
         const float y = 352 + 139 * i;
         // The row may have become ready since it was drawn, so it is read again when tapped.
@@ -53,8 +61,9 @@ void Activities::DrawRows(const RowIcons& icons, std::string_view verb, std::str
         ui.anchors.titles[i] = ui.T(choice.title, 168, y + 6, 319, 58, 34, Ink, Left, true);
         ui.anchors.details[i] = ui.T(choice.detail, 168, y + 60, 335, 54, 23, Gold, Left);
         ui.anchors.marks[i] = ui.B(verb, 514, y + 22, 141, 77, send, CardTint(choice), 31);
+        ui.anchors.marks[i]->SetTexture(Sprites::Shade());
     }
-    ui.T(footer, 50, 1045, 620, 55, 23, Gold);
+    if (!footer.empty()) ui.T(footer, 50, 1045, 620, 55, 23, Gold);
 }
 
 std::vector<Choice> Activities::Choices() const {

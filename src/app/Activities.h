@@ -4,7 +4,8 @@
 
 namespace jichuan {
 
-// The three pages that are just a list of the rules' choices: gear, companions and the daily tasks.
+// The pages that are just a list of the rules' choices: gear, companions, the daily tasks, and any key that has no
+// page of its own.
 class Activities : Context {
 public:
     Activities(const Context& context, OptionCards& cards) : Context(context), cards(cards) {}
@@ -12,6 +13,7 @@ public:
     void GearPage();
     void PetPage();
     void QuestPage();
+    void OtherPage();
 
 private:
     using RowIcons = std::array<int, 5>;

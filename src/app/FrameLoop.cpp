@@ -1,6 +1,7 @@
 // The work of one frame, in order, and going to the background and back.
 #include "app/Trail.h"
 #include "engine/Engine.h"
+#include "ui/Guard.h"
 
 namespace jichuan {
 namespace {
@@ -31,6 +32,9 @@ constexpr PageTick kPageTicks[] = {
 }  // namespace
 
 void Trail::Frame() {
+    const bool back = std::exchange(backPressed, false);
+    if (!ui.HasPage()) return;  // nothing has been drawn yet, or it is gone
+
     // Nothing may act on the side while a write is being checked or a letter written.
     const bool held = session.page == "receipts" || session.page == "helpdesk";
     if (!held) {
@@ -40,7 +44,13 @@ void Trail::Frame() {
         trailbook.TrailbookTick();
     }
 
-    if (ui.WindowChanged() && !session.busy) Draw();
+    // A phone's keyboard takes part of the window only for a while, and a rebuild would end the typing.
+    if (ui.WindowChanged() && !engine.ScreenKeyboardShown() && !session.busy) Draw();
+    // Going back may leave the page, so nothing else of this frame runs after it.
+    if (back && !session.busy) {
+        Guarded("back", [this] { NavigateBack(); });
+        return;
+    }
     if (!origin.PrologueBusy()) sound.Music(session.h && session.h->fighting);
 
     if (held || session.busy || !session.h || PromptOpen()) return;
@@ -86,19 +96,22 @@ void Trail::OnPause() {
     origin.SetSuspended(true);
     night.watch.StopNightWatch();
     chatPulse.PauseChatPulse();
-    if (session.page == "mural") mural.PauseMural();
-    if (session.page == "helpdesk" && !session.busy) helpDesk.Cover();
     if (session.page == "identity") {
         station.identity.ClearIdentity();
-        Draw();
+        if (ui.HasPage()) Draw();
+        return;
     }
+    // Signed out, there is nothing on these pages to hide.
+    if (!ui.HasPage() || !session.InStation() || session.busy) return;
+    if (session.page == "mural") mural.PauseMural();
+    if (session.page == "helpdesk") helpDesk.Cover();
 }
 
 // Much may have happened meanwhile, so the page is fetched again.
 void Trail::OnResume() {
     origin.SetSuspended(false);
     const std::string page = session.page;
-    if (!session.InStation() || session.busy || page == "receipts") return;
+    if (!ui.HasPage() || !session.InStation() || session.busy || page == "receipts") return;
     if (page == "identity") return station.identity.RequestIdentity("list");
     if (page == "mural") return mural.RefreshMural();
     if (page == "helpdesk") return helpDesk.Resume();

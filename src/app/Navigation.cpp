@@ -35,9 +35,13 @@ void Trail::RootPage(std::string target) {
         home.Recentre();
         return;
     }
-    if (target == "roam" && session.h) roaming.OpenRoaming();  // which a move along the back stack would not
     routes.Clear();
     GoReturning(std::move(target));
+    // A move along the back stack keeps the site shown, but a root page starts afresh; not when the move was refused.
+    if (session.page == "roam") {
+        roaming.OpenRoaming();
+        Draw();
+    }
 }
 
 void Trail::ReturnPage() {

@@ -135,18 +135,22 @@ constexpr Gate kGates[] = {
     {"league",   kAnyVersion,                                         "这项玩法需先将驿站服务器更新至 1.2 版"},
     {"roam",     kAnyVersion,                                         "这项玩法需先将驿站服务器更新至 1.2 版"},
     {"workshop", kAnyVersion,                                         "这项玩法需先将驿站服务器更新至 1.2 版"},
-    {"party",    kHasParty,                                           "请先将驿站升级到 1.3 版"},
     {"canteen",  [](const Session& s) { return s.HasCanteen(); },     "请先将驿站升级至 1.5.1 版，再来开灶"},
     {"feast",    [](const Session& s) { return s.SeasonSix(); },      "请先将驿站升级至 1.6 版"},
     {"wardrobe", [](const Session& s) { return s.SeasonSix(); },      "请先将驿站升级至 1.6 版"},
-    {"beyond",   [](const Session& s) { return s.BeyondStation(); },  "请先将驿站升级至 1.10 版", When::Arriving},
-    {"plans",    [](const Session& s) { return s.NextStation(); },    "请先将驿站升级至 1.11 版", When::Arriving},
-    {"trial",    [](const Session& s) { return s.NextStation(); },    "请先将驿站升级至 1.11 版", When::Arriving},
     {"calendar", [](const Session& s) { return s.FairStation(); },    "请先将驿站更新到 1.12 版"},
     {"parcel",   [](const Session& s) { return s.FairStation(); },    "请先将驿站更新到 1.12 版"},
     {"journey",  [](const Session& s) { return s.JourneyStation(); }, "请先将驿站升级至 1.13 版"},
     {"lights",   [](const Session& s) { return s.CanLight(); },       "请先将驿站更新到 1.15 版", When::Arriving},
     {"receipts", [](const Session& s) { return s.ReceiptStation(); }, "请先将驿站升级至 1.16 版"},
+};
+
+// These are asked only once the party's watch has stopped, so that a refusal cannot leave it running.
+constexpr Gate kLaterGates[] = {
+    {"party",    kHasParty,                                           "请先将驿站升级到 1.3 版"},
+    {"beyond",   [](const Session& s) { return s.BeyondStation(); },  "请先将驿站升级至 1.10 版", When::Arriving},
+    {"plans",    [](const Session& s) { return s.NextStation(); },    "请先将驿站升级至 1.11 版", When::Arriving},
+    {"trial",    [](const Session& s) { return s.NextStation(); },    "请先将驿站升级至 1.11 版", When::Arriving},
 };
 // clang-format on
 
@@ -159,6 +163,13 @@ const Row* Find(const Row (&rows)[N], std::string_view key) {
 bool Applies(When when, const Session& session, std::string_view target) {
     if (when == When::Always) return true;
     return target != session.page && (when == When::Arriving || !session.returning);
+}
+
+// The gate of `target` in `gates` that keeps it closed, if any.
+template <size_t N>
+const Gate* Refusing(const Gate (&gates)[N], const Session& session, std::string_view target) {
+    const Gate* gate = Find(gates, target);
+    return gate && Applies(gate->when, session, target) && !gate->passes(session) ? gate : nullptr;
 }
 
 bool OneOf(std::string_view key, std::initializer_list<std::string_view> keys) {
@@ -216,13 +227,16 @@ void Trail::Rebuild() {
 }
 
 void Trail::DrawPage() {
-    const Page* page = Find(kPages, session.page);
-    const Layout layout = page ? page->layout : Layout::Sheet;
+    // A key that no page claims still gets a page to stand on, and a way on from it.
+    static constexpr Page kOther{"activities", Layout::Sheet, [](Trail& t) { t.activities.OtherPage(); }};
+    const Page* found = Find(kPages, session.page);
+    const Page* page = found ? found : &kOther;
+    const Layout layout = page->layout;
     if (layout == Layout::Sheet) {
         ui.Box(-1000, -1000, 2720, 3280, {0.983f, 0.9604f, 0.9199f, 0.18f}, 0);
         ui.Sheet(18, 153, 684, 978);
     }
-    const bool built = !page || Guarded(page->key, [this, page] { page->build(*this); });
+    const bool built = Guarded(page->key, [this, page] { page->build(*this); });
     if (layout == Layout::Bare) {
         if (!built) ui.B("返回", 20, 20, 140, 70, context.Back(), Green);
         return;
@@ -252,10 +266,11 @@ void Trail::Go(std::string target) {
     if (target == "helpdesk") return helpDesk.OpenHelp();
     if (target == "mural") return mural.OpenMural();
 
-    const Gate* gate = Find(kGates, target);
-    if (gate && Applies(gate->when, session, target) && !gate->passes(session)) return Tell(gate->refusal);
+    if (const Gate* gate = Refusing(kGates, session, target)) return Tell(gate->refusal);
     if (target == "prepare" && !hearth.OpenHearth()) return;
+    // Also on refreshing the party page: its detail request starts the watch again.
     if (session.page == "party") night.watch.StopNightWatch();
+    if (const Gate* gate = Refusing(kLaterGates, session, target)) return Tell(gate->refusal);
     const Opener* opener = Find(kOpeners, target);
     if (opener && Applies(opener->when, session, target)) opener->open(*this);
 

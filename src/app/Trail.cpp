@@ -13,7 +13,7 @@ Trail::Trail(Engine& engine, const Deployment& deployment)
     ConnectParts();
 
     engine.update = [this](float) { Guarded("frame", [this] { Frame(); }); };
-    engine.input.onBack = [this] { Guarded("back", [this] { NavigateBack(); }); };
+    engine.input.onBack = [this] { backPressed = true; };  // taken by the next frame
     engine.onPause = [this](bool paused) { Guarded("pause", [=, this] { paused ? OnPause() : OnResume(); }); };
     editions.RestorePack();
     Draw();

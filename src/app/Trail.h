@@ -196,6 +196,7 @@ private:
     void OnPause();
     void OnResume();
 
+    bool backPressed = false;  // the back key went down since the last frame
     bool drawing = false;
     bool drawAgain = false;  // a page asked for a rebuild while it was being built
 };

@@ -138,6 +138,7 @@ Display::Display(Kind kind, const std::string& title, Vec2 size)
 void Display::Pump(Engine& engine) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) Deliver(event, engine);
+    engine.SetScreenKeyboard(SDL_IsScreenKeyboardShown(window.get()) == SDL_TRUE);
 }
 
 // Text input stays on between fields, or the first keys after a click could be lost.

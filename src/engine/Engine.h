@@ -65,6 +65,8 @@ public:
     void SetPaused(bool value);
     void SetFocused(bool value);
     bool Paused() const { return paused; }
+    void SetScreenKeyboard(bool shown) { screenKeyboard = shown; }
+    bool ScreenKeyboardShown() const { return screenKeyboard; }  // a phone's keyboard covers part of the window
 
     // The part of the window that nothing covers, in pixels: the whole window unless a notch or a bar was reported.
     Rect SafeArea() const { return safeArea.value_or(scene.Root().GetRect()); }
@@ -104,6 +106,7 @@ private:
     bool headless;
     bool paused = false;
     bool focused = true;
+    bool screenKeyboard = false;
     bool quitting = false;
 };
 

@@ -232,6 +232,61 @@ TEST_F(ShellTest, ATallWindowSpreadsTheVillageDown) {
     EXPECT_EQ(player.Tap(hung.x, hung.y).Page(), "lights");
 }
 
+TEST_F(ShellTest, ARefusedVisitToThePartyStillStopsItsWatch) {
+    Player& player = Register("阿栗");
+    player.Go("party").Tap("公开组队");
+    bool asked = false;
+    network.intercept = [&](const HttpRequest& request) -> std::optional<HttpReply> {
+        if (!request.url.ends_with("/party/watch") || std::exchange(asked, true)) return std::nullopt;
+        return HttpReply{.status = 200, .data = R"({"code":"AUTH"})"};
+    };
+    while (!asked) player.Engine().Step(0.05);
+    player.Session().net->party->state.clear();  // as an old station would have it
+    EXPECT_TRUE(Sees(player.Go("party"), "请先将驿站升级到 1.3 版"));
+    EXPECT_TRUE(player.Wait(0.3).Session().InStation()) << "the watch's answer was not heard";
+}
+
+TEST_F(ShellTest, AKeyWithNoPageOfItsOwnStillShowsOne) {
+    Player& player = Register("阿栗");
+    Edit(player, [](Hero& h) { h.chest = 2; });
+    player.Go("stock");
+    EXPECT_TRUE(Sees(player, "山间杂事"));
+    const int chests = player.Tap("开一匣").Tap("确认操作").Hero().chest;
+    EXPECT_EQ(chests, 1);
+    EXPECT_EQ(player.Go("nowhere").Tap("物资").Page(), "bag");
+    EXPECT_TRUE(Sees(player.Back(), "这里暂时无事可做"));
+}
+
+// Every action that goes out sets the health that the next exchange is measured from, not only a move.
+TEST_F(ShellTest, EveryActionRemembersTheHealthBeforeIt) {
+    Player& player = Register("阿栗");
+    player.Trail().Act("fight", FightMode::Road);
+    const int fresh = player.Settle().Hero().foeHp;
+    player.Tap("摇风铃");
+    EXPECT_EQ(player.Trail().fight.LastBlow(), fresh);
+    const int hurt = player.Hero().foeHp;
+    ASSERT_LT(hurt, fresh);
+    player.Wait(1).Tap("撤退").Tap("确认撤退");
+    EXPECT_EQ(player.Page(), "map");
+    EXPECT_EQ(player.Trail().fight.LastBlow(), hurt);
+}
+
+TEST_F(ShellTest, TheBackKeyEndsItsFrameAndAPhonesKeyboardKeepsThePage) {
+    Player& player = Register("阿栗").Tap("百事");
+    int notes = 0;
+    player.Engine().mixer.onPlay = [&](const SoundClip&, float) { ++notes; };
+    player.Engine().clock.Advance(1);  // the tune is due
+    EXPECT_EQ(player.Back().Page(), "home");
+    EXPECT_EQ(notes, 0) << "no tune step after going back";
+
+    const Handle<Node> page = player.Go("login").Trail().ui.Root();
+    player.Engine().SetScreenKeyboard(true);
+    player.Resize({720, 900});
+    EXPECT_TRUE(page);
+    player.Engine().SetScreenKeyboard(false);
+    EXPECT_FALSE(player.Wait(0.1).Trail().ui.Root() == page);
+}
+
 TEST_F(ShellTest, ARefusalThatEscapesATapLeavesAUsableScreen) {
     Player& player = Register("阿栗");
     player.Trail().Ask("试试？", "", "试试", Art::Lodge, [] { throw Refusal("不成"); });

@@ -35,9 +35,12 @@ bool FightPage::BeginFightMove(int move) {
     nextManualMove = Time() + kMoveGap;
     readingIntent = false;
     facedHeavy = Contains(Rules::Intent(*session.h), "重击");
+    return true;
+}
+
+void FightPage::RememberHealth() {
     previousHp = session.h->hp;
     previousFoe = session.h->foeHp;
-    return true;
 }
 
 void FightPage::ShowStep() {

@@ -26,6 +26,8 @@ public:
     float FightStep() const;
     // The gate that every move passes, manual or automatic. False holds it back.
     bool BeginFightMove(int move);
+    // Before any action goes out: the next exchange and the result are shown against these.
+    void RememberHealth();
     // Shows the exchange that the station has just resolved, in a fight that goes on.
     void ShowStep();
     // Sends the next move of automatic play when it is due. True while one is.
@@ -71,7 +73,7 @@ private:
     int fightMove = Move::Strike;
     bool facedHeavy = false;
     double nextManualMove = 0;
-    int previousHp = 0;  // before the last move, which is shown as the difference
+    int previousHp = 0;  // before the last action, so that a move is shown as the difference
     int previousFoe = 0;
 };
 
