@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "base/Text.h"
 #include "engine/Engine.h"
-#include "engine/InputField.h"
 
 namespace jichuan {
 namespace {
@@ -46,6 +46,23 @@ void DeliverKey(const SDL_KeyboardEvent& event, Input& input) {
         // Holding Esc must not back out of page after page.
         if (binding.key != Key::Back || !event.repeat) input.PressKey(binding.key, event.keysym.mod & KMOD_SHIFT);
     }
+}
+
+// With no input method in between, the keys of a secret or numeric field type their own characters.
+void DeliverKeyText(const SDL_KeyboardEvent& event, Input& input) {
+    const Uint16 mod = event.keysym.mod;
+    if ((mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI | KMOD_MODE)) != 0) return;
+    SDL_Keycode key = event.keysym.sym;
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_0) {
+        if ((mod & KMOD_NUM) == 0) return;
+        key = key == SDLK_KP_0 ? '0' : '1' + (key - SDLK_KP_1);
+    }
+    if ((key & SDLK_SCANCODE_MASK) != 0) return;
+    const char32_t typed = PlainKeyCharacter(static_cast<char32_t>(key), mod & KMOD_SHIFT, mod & KMOD_CAPS);
+    if (typed == 0) return;
+    std::string text;
+    AppendUtf8(text, typed);
+    input.Type(text);
 }
 
 void DeliverButton(const SDL_MouseButtonEvent& event, float pixelsPerPoint, Input& input) {
@@ -133,6 +150,8 @@ Display::Display(Kind kind, const std::string& title, Vec2 size)
       window(OpenWindow(kind, title, size), SDL_DestroyWindow),
       renderer(window.get(), kind == Kind::Offscreen) {
     if (kind == Kind::Window) SDL_SetWindowMinimumSize(window.get(), 180, 320);
+    // The desktop starts with text input on, and an input method would then compose on a page with no field.
+    SDL_StopTextInput();
 }
 
 void Display::Pump(Engine& engine) {
@@ -141,17 +160,22 @@ void Display::Pump(Engine& engine) {
     engine.SetScreenKeyboard(SDL_IsScreenKeyboardShown(window.get()) == SDL_TRUE);
 }
 
-// Text input stays on between fields, or the first keys after a click could be lost.
-void Display::Follow(const InputField* field) {
-    if (std::exchange(followed, field) != field && field == nullptr) {
-        SDL_StopTextInput();  // drops what the input method was composing
-        SDL_StartTextInput();
+// Text input runs only while a field is edited, and stays on from one such field to the next, or the first keys
+// after a press could be lost. A field that takes plain keys gets none, so no input method sees its keys; only where
+// the keyboard is on the screen must it be shown all the same. SDL 2 cannot ask for a numeric keyboard.
+void Display::Follow(const Typing& typing) {
+    const bool wanted =
+        typing.mode == Typing::Mode::Composing || (typing.mode == Typing::Mode::Keys && SDL_HasScreenKeyboardSupport());
+    if (typing.mode != followed.mode || !wanted) {
+        if (SDL_IsTextInputActive()) SDL_StopTextInput();  // drops what the input method was composing
+        if (wanted) SDL_StartTextInput();
     }
-    if (field == nullptr || field->CaretOnScreen() == followedCaret) return;
-    followedCaret = field->CaretOnScreen();
-    const auto points = [scale = PixelsPerPoint()](float pixels) { return static_cast<int>(pixels / scale); };
-    const SDL_Rect caret{points(followedCaret.x), points(followedCaret.y), 1, points(followedCaret.h)};
-    SDL_SetTextInputRect(&caret);
+    if (wanted && (typing.caret != followed.caret || typing.mode != followed.mode)) {
+        const auto points = [scale = PixelsPerPoint()](float pixels) { return static_cast<int>(pixels / scale); };
+        const SDL_Rect caret{points(typing.caret.x), points(typing.caret.y), 1, points(typing.caret.h)};
+        SDL_SetTextInputRect(&caret);
+    }
+    followed = typing;
 }
 
 void Display::Sleep(int milliseconds) {
@@ -169,7 +193,10 @@ void Display::Deliver(const SDL_Event& event, Engine& engine) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: DeliverFinger(event.tfinger, renderer.Size(), input); break;
-    case SDL_KEYDOWN: DeliverKey(event.key, input); break;
+    case SDL_KEYDOWN:
+        DeliverKey(event.key, input);
+        if (followed.mode == Typing::Mode::Keys && !SDL_IsTextInputActive()) DeliverKeyText(event.key, input);
+        break;
     case SDL_TEXTINPUT: input.Type(event.text.text); break;
     case SDL_TEXTEDITING: input.Compose(event.edit.text); break;
     case SDL_TEXTEDITING_EXT: {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Input.h"
 #include "engine/Renderer.h"
 
 union SDL_Event;
@@ -9,7 +10,6 @@ union SDL_Event;
 namespace jichuan {
 
 class Engine;
-class InputField;
 
 // A window and its renderer. Without a desktop it is an unseen surface, good for screenshots.
 class Display {
@@ -22,8 +22,9 @@ public:
     Renderer& GetRenderer() { return renderer; }
     // Hands the waiting events to the engine.
     void Pump(Engine& engine);
-    // Keeps the input method at the caret of the field being edited.
-    void Follow(const InputField* field);
+    // Starts and stops the platform's text input as the field being edited wants, and keeps the input method at its
+    // caret.
+    void Follow(const Typing& typing);
     // Returns early when an event arrives.
     void Sleep(int milliseconds);
 
@@ -42,8 +43,7 @@ private:
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     Renderer renderer;
-    const InputField* followed = nullptr;  // only compared
-    Rect followedCaret;
+    Typing followed;
 };
 
 }  // namespace jichuan

@@ -55,7 +55,7 @@ void Engine::Frame() {
     CallHook(update, seconds);
     scene.LateUpdate(seconds);
     scene.FreeDestroyed();
-    if (!headless) display->Follow(scene.Focused());
+    if (!headless) display->Follow(input.WantedTyping());
 
     if (!scene.Dirty() || paused) return;
     ++framesDrawn;

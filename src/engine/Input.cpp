@@ -133,6 +133,22 @@ bool Input::Editing() const {
     return scene.Focused() != nullptr;
 }
 
+Typing Input::WantedTyping() const {
+    const InputField* field = scene.Focused();
+    if (field == nullptr) return {};
+    const Typing::Mode mode = field->TakesComposition() ? Typing::Mode::Composing : Typing::Mode::Keys;
+    return {mode, field->GetKeyboard(), mode == Typing::Mode::Composing ? field->CaretOnScreen() : Rect{}};
+}
+
+char32_t PlainKeyCharacter(char32_t key, bool shift, bool capsLock) {
+    constexpr std::string_view kPlain = "`1234567890-=[]\\;',./";
+    constexpr std::string_view kShifted = "~!@#$%^&*()_+{}|:\"<>?";
+    if (key < U' ' || key == 0x7F || (key >= 0x80 && key < 0xA0) || key > 0x10FFFF) return 0;
+    if (key >= U'a' && key <= U'z') return shift != capsLock ? key - U'a' + U'A' : key;
+    const size_t sign = key < 0x80 ? kPlain.find(static_cast<char>(key)) : std::string_view::npos;
+    return shift && sign != std::string_view::npos ? kShifted[sign] : key;
+}
+
 // Goes round the fields that a press could reach.
 void Input::FocusNextField(bool backwards) {
     std::vector<InputField*> fields;

@@ -7,6 +7,24 @@ namespace jichuan {
 
 class Clipboard;
 
+// What the platform's text input should be doing for the field being edited.
+struct Typing {
+    enum class Mode {
+        Off,        // no field is being edited: keys are only keys
+        Composing,  // text comes through the input method, which shows its candidates at `caret`
+        Keys,       // text is taken straight from the keys, with no input method
+    };
+    Mode mode = Mode::Off;
+    Keyboard keyboard = Keyboard::Text;
+    Rect caret;  // screen pixels
+
+    bool operator==(const Typing&) const = default;
+};
+
+// The character that a key types when no input method is in between, or 0 for one that types nothing. `key` is what
+// the layout prints on the key unshifted; shift gives the signs of a US keyboard.
+char32_t PlainKeyCharacter(char32_t key, bool shift, bool capsLock);
+
 // Delivers pointer and keyboard events to the scene. The window calls these methods, and so may a test: each takes
 // effect at once. Points are screen pixels.
 class Input {
@@ -29,6 +47,7 @@ public:
     bool AnyPointerDown() const { return !presses.empty(); }
     // A field is being edited.
     bool Editing() const;
+    Typing WantedTyping() const;
 
     // The back key (Esc).
     std::function<void()> onBack;

@@ -114,6 +114,7 @@ void InputField::Insert(std::string_view typed) {
 }
 
 void InputField::Compose(std::string_view unfinished) {
+    if (!TakesComposition()) return;
     composition = unfinished;
     Show();
 }

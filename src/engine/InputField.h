@@ -30,6 +30,11 @@ public:
     void SetMasked(bool value);
     // Wraps the text over several lines, scrolling down rather than sideways.
     void SetWraps(bool value);
+    Keyboard GetKeyboard() const { return keyboard; }
+    void SetKeyboard(Keyboard kind) { keyboard = kind; }
+    // Whether an input method may compose in it. Not in a masked field, whose letters its candidate window would show,
+    // nor in a numeric one, which has no use for it.
+    bool TakesComposition() const { return !masked && keyboard == Keyboard::Text; }
 
     std::function<bool(char32_t)> accepts;              // when set, other characters are dropped
     std::function<void(const std::string&)> onChanged;  // after every edit, with the whole text
@@ -75,6 +80,7 @@ private:
     size_t caret = 0;   // byte offsets into `text`;
     size_t anchor = 0;  // the selection lies between the two
     int limit = 0;
+    Keyboard keyboard = Keyboard::Text;
     bool masked = false;
     float blinkAge = 0;
 };

@@ -1,4 +1,7 @@
+#include <SDL.h>
+
 #include "Stage.h"
+#include "engine/Display.h"
 
 namespace jichuan {
 namespace {
@@ -84,6 +87,77 @@ TEST_F(InputFieldTest, ACompositionIsShownAtTheCaretButIsNotTextUntilCommitted) 
     input.Type("路");
     EXPECT_EQ(field.TextLabel().Text(), "山路灯");
     EXPECT_THAT(diary, ElementsAre("山灯", "山路灯"));
+}
+
+TEST_F(InputFieldTest, OnlyAFieldOfPlainTextWantsAnInputMethod) {
+    EXPECT_EQ(input.WantedTyping(), (Typing{Typing::Mode::Composing, Keyboard::Text, field.CaretOnScreen()}));
+    Keys({Key::Enter});
+    EXPECT_EQ(input.WantedTyping(), Typing{});
+
+    // A secret's letters would show in the candidate window, and a space would commit Chinese into it.
+    field.SetMasked(true);
+    field.Focus();
+    EXPECT_EQ(input.WantedTyping(), (Typing{Typing::Mode::Keys, Keyboard::Text, {}}));
+    input.Compose("mima");
+    EXPECT_FALSE(field.Composing());
+    EXPECT_EQ(field.TextLabel().Text(), "");
+
+    field.SetMasked(false);
+    field.SetKeyboard(Keyboard::Numeric);
+    EXPECT_EQ(input.WantedTyping(), (Typing{Typing::Mode::Keys, Keyboard::Numeric, {}}));
+}
+
+TEST_F(InputFieldTest, APlainKeyTypesWhatItsCapShows) {
+    struct Case {
+        char32_t key;
+        bool shift;
+        bool caps;
+        char32_t typed;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {U'a', false, false, U'a'}, {U'a', true, false, U'A'}, {U'a', false, true, U'A'}, {U'a', true, true, U'a'},
+        {U'7', false, true,  U'7'}, {U'7', true, false, U'&'}, {U'/', true,  false, U'?'}, {U'\\', true, false, U'|'},
+        {U' ', true,  false, U' '}, {U'é', true, false, U'é'}, {U'\r', false, false, 0},   {0x7F,  false, false, 0},
+    };
+    // clang-format on
+    for (const Case& row : cases) {
+        EXPECT_EQ(PlainKeyCharacter(row.key, row.shift, row.caps), row.typed) << static_cast<int>(row.key);
+    }
+}
+
+// SDL's own text input, on a display that nobody sees.
+TEST_F(InputFieldTest, TextInputRunsWhileAFieldIsEditedAndASecretTakesItsKeysStraight) {
+    Display display(Display::Kind::Offscreen, "", {72, 128});
+    display.Pump(engine);  // what the new window says of itself
+    engine.Resize({200, 200});
+    field.Focus();
+    const auto active = [&] {
+        display.Follow(input.WantedTyping());
+        return SDL_IsTextInputActive() == SDL_TRUE;
+    };
+    EXPECT_TRUE(active());
+    Keys({Key::Enter});
+    EXPECT_FALSE(active()) << "with no field, an input method would compose text that goes nowhere";
+
+    field.SetMasked(true);
+    field.Focus();
+    EXPECT_FALSE(active());
+    const auto press = [](SDL_Keycode key, Uint16 mod) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = key;
+        event.key.keysym.mod = mod;
+        SDL_PushEvent(&event);
+    };
+    press(SDLK_m, KMOD_LSHIFT);
+    press(SDLK_1, KMOD_NONE);
+    press(SDLK_v, KMOD_LCTRL);  // pastes nothing, and types no v
+    press(SDLK_KP_2, KMOD_NUM);
+    press(SDLK_BACKSPACE, KMOD_NONE);
+    press(SDLK_SPACE, KMOD_NONE);
+    display.Pump(engine);
+    EXPECT_EQ(field.Text(), "M1 ");
 }
 
 TEST_F(InputFieldTest, TheCaretStaysInViewSidewaysOrDownwards) {

@@ -33,6 +33,15 @@ TEST_F(SignIn, ANewcomerRegistersAndIsRememberedButForThePassword) {
     EXPECT_EQ(player.Settle().Page(), "home");
 }
 
+TEST_F(SignIn, OnlyTheAccountFieldTakesAnInputMethod) {
+    Player& player = NewPlayer().Go("login");
+    const Input& input = player.Engine().input;
+    EXPECT_EQ(input.WantedTyping().mode, Typing::Mode::Off);
+    EXPECT_EQ(player.Tap(400, 425).Engine().input.WantedTyping().mode, Typing::Mode::Composing);
+    EXPECT_EQ(player.Tap(400, 514).Engine().input.WantedTyping().mode, Typing::Mode::Keys);
+    EXPECT_EQ(player.Tap(360, 1200).Engine().input.WantedTyping().mode, Typing::Mode::Off);
+}
+
 TEST_F(SignIn, EachPublicWorldKeepsItsOwnName) {
     Player& player = NewPlayer("");
     player.Tap("注册账号");

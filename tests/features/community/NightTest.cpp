@@ -51,7 +51,9 @@ TEST_F(NightJourney, TwoFriendsKeepTheLampAndClaimOnce) {
     EXPECT_TRUE(Sees(a.Tap("出发"), "等山友入队并就绪后再出发"));
 
     const std::string code = a.Engine().clipboard.Text();
-    b.Go("party").Tap("输入六位").Type("码" + code.substr(0, 5)).Tap("凭码加入");
+    b.Go("party").Tap("输入六位");
+    EXPECT_EQ(b.Engine().input.WantedTyping().keyboard, Keyboard::Numeric);
+    b.Type("码" + code.substr(0, 5)).Tap("凭码加入");
     EXPECT_TRUE(Sees(b, "请输入六位数字邀请码"));
     b.Tap(code.substr(0, 5)).Type(code.substr(5) + "0").Tap("凭码加入").Tap("就绪");
     Look(b, "night-wait-guest");

@@ -80,6 +80,7 @@ void Night::DrawWaysIn() {
     const auto typed = [this](const std::string& text) { nightInvite = text; };
     InputField& code = ui.Field(nightInvite, "输入六位数字邀请码", 42, 794, 420, 62, typed, false, kInviteDigits);
     code.accepts = [](char32_t letter) { return letter >= '0' && letter <= '9'; };
+    code.SetKeyboard(Keyboard::Numeric);
     const Action join = [this] { JoinByCode(); };
     ui.B("凭码加入", 478, 790, 200, 70, join, Green, 28);
 }
