@@ -10,4 +10,7 @@ find_package(benchmark REQUIRED)
 pkg_check_modules(Utf8proc REQUIRED IMPORTED_TARGET libutf8proc)
 pkg_check_modules(Engine REQUIRED IMPORTED_TARGET sdl2 alsa freetype2 libunibreak libcurl libpng theoradec vorbis ogg)
 pkg_check_modules(Lua REQUIRED IMPORTED_TARGET lua5.4-c++)
-pkg_check_modules(Station REQUIRED IMPORTED_TARGET cpp-httplib sqlite3)
+pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
+find_package(Boost 1.74 REQUIRED)
+# Tests and benchmarks talk to the station with it, and fake other servers.
+pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)

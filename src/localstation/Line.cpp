@@ -62,16 +62,22 @@ Reply Line::AsPlayer(const Request& request, const std::function<void(Context&)>
 }
 
 Reply Line::Watch(const Request& request, int topic, const std::function<bool(Context&)>& hasNews) {
-    using Steady = std::chrono::steady_clock;
     Bells& bells = service.storage.bells;
-    const auto deadline = Steady::now() + service.options.watchPatience;
+    Patience own;
+    Patience& held = patience ? *patience : own;
+    if (held.deadline == Patience::Steady::time_point{})
+        held.deadline = Patience::Steady::now() + service.options.watchPatience;
     while (true) {
-        const uint64_t heard = bells.Rung(topic);  // before looking, so that no news falls between look and sleep
+        held.topic = topic;
+        held.heard = bells.Rung(topic);  // before looking, so that no news falls between look and sleep
         bool news = false;
         Reply reply = AsPlayer(request, [&](Context& context) { news = hasNews(context); });
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Steady::now());
-        if (news || !reply.ok || left.count() <= 0) return reply;
-        if (!bells.Wait(topic, heard, std::min(left, kWatchGlance))) return reply;
+        const auto now = Patience::Steady::now();
+        held.waiting = !news && reply.ok && now < held.deadline && !bells.Silenced();
+        if (!held.waiting) return reply;
+        held.lookAgain = std::min(held.deadline, now + kWatchGlance);
+        if (patience) return reply;
+        bells.Wait(topic, held.heard, std::chrono::ceil<std::chrono::milliseconds>(held.lookAgain - now));
     }
 }
 

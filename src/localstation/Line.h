@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "localstation/Context.h"
+#include "localstation/Patience.h"
 
 namespace jichuan::localstation {
 
@@ -19,7 +20,8 @@ public:
     Reply AsPlayer(const Request& request, const std::function<void(Context&)>& step);
 
     // A long poll: repeats AsPlayer until `hasNews` says so or patience runs out, and returns the last reply. It looks
-    // again at once when `topic` is announced, and twice a second for what the clock alone brings about.
+    // again at once when `topic` is announced, and twice a second for what the clock alone brings about. With a
+    // `patience` it looks once and leaves the waiting to its holder.
     Reply Watch(const Request& request, int topic, const std::function<bool(Context&)>& hasNews);
 
     // Refuses with "MAINTENANCE" while the world is closed.
@@ -35,6 +37,7 @@ public:
     Service& service;
     const int world;
     const std::string_view client;  // the caller's network address
+    Patience* patience = nullptr;
 
 private:
     void Introduce(Reply& reply, int64_t now);

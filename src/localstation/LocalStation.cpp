@@ -26,9 +26,10 @@ LocalStation::LocalStation(const Options& options) {
 LocalStation::~LocalStation() = default;
 
 std::optional<std::string> LocalStation::Handle(int world, std::string_view path, std::string_view body,
-                                                std::string_view client) {
+                                                std::string_view client, Patience* patience) {
     if (body.size() > kLongestBody) body = "";  // refused like any other malformed body
     Line line(*service, world, client);
+    line.patience = patience;
     if (path == "/api") return AnswerApi(line, body);
     if (path == "/identity") return AnswerIdentity(line, body);
     if (path == "/bulletin") return Describe(world);
@@ -53,6 +54,10 @@ std::string LocalStation::Describe(int world) {
                           .sandbox = true,
                           .now = transaction.Now(),
                           .bulletin = CurrentBulletin(transaction.In(world), transaction.Now())});
+}
+
+void LocalStation::Listen(const Patience& patience, std::weak_ptr<const std::function<void()>> wake) {
+    service->storage.bells.Listen(patience.topic, patience.heard, std::move(wake));
 }
 
 void LocalStation::ReleaseWatchers(bool release) {

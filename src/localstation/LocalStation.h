@@ -9,6 +9,7 @@
 
 #include "localstation/Command.h"
 #include "localstation/Options.h"
+#include "localstation/Patience.h"
 
 namespace jichuan::localstation {
 
@@ -27,8 +28,12 @@ public:
     ~LocalStation();
 
     // The body of the answer to "/api", "/bulletin", "/identity" or a feature's channel; none for any other path.
-    // `client` is the caller's network address, as its socket tells it.
-    std::optional<std::string> Handle(int world, std::string_view path, std::string_view body, std::string_view client);
+    // `client` is the caller's network address, as its socket tells it. Without a `patience`, a long poll holds the
+    // calling thread until it answers.
+    std::optional<std::string> Handle(int world, std::string_view path, std::string_view body, std::string_view client,
+                                      Patience* patience = nullptr);
+    // Calls `wake` once, from any thread, when what a waiting `patience` waits for may have come.
+    void Listen(const Patience& patience, std::weak_ptr<const std::function<void()>> wake);
     // While set, long polls return at once.
     void ReleaseWatchers(bool release);
 

@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <CLI/CLI.hpp>
@@ -17,7 +18,16 @@ namespace {
 constexpr int kDefaultPort = 18770;
 constexpr int kHighestPort = 65535 - 4;
 
+// Each waiting client holds a descriptor, and the usual 1,024 would turn players away long before memory runs short.
+void AllowAllDescriptors() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= files.rlim_max) return;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
 void Serve(const Options& options, FrontOptions front) {
+    AllowAllDescriptors();
     // Blocked before any thread starts, so that only the wait below receives them.
     sigset_t stops;
     sigemptyset(&stops);

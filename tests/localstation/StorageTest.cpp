@@ -106,5 +106,39 @@ TEST_F(Stored, AWatchWakesOnNewsAndGivesUpWithout) {
     EXPECT_EQ(looks, 1);
 }
 
+TEST_F(Stored, AHeldWatchLooksOnceAndItsBellCallsItsHolderOnce) {
+    const Request request = Register("阿栗").Stamp({});
+    Service service(StationOptions());
+    Bells& bells = service.storage.bells;
+    Line line(service, 1, LocalStation::kLoopback);
+    Patience patience;
+    line.patience = &patience;
+    const auto noNews = [](Context&) { return false; };
+    const auto announce = [&] { line.AsPlayer(request, [](Context& context) { context.Announce(5); }); };
+
+    EXPECT_TRUE(line.Watch(request, 5, noNews).ok);
+    ASSERT_TRUE(patience.waiting);
+    EXPECT_LE(patience.lookAgain, patience.deadline);
+    int calls = 0;
+    const auto wake = std::make_shared<const Bells::Waker>([&] { ++calls; });
+    bells.Listen(patience.topic, patience.heard, wake);
+    announce();
+    announce();
+    EXPECT_EQ(calls, 1);
+
+    bells.Listen(patience.topic, patience.heard, wake);  // rung since it last looked
+    EXPECT_EQ(calls, 2);
+    line.Watch(request, 5, noNews);
+    bells.Listen(patience.topic, patience.heard, std::make_shared<const Bells::Waker>([&] { ++calls; }));
+    announce();
+    EXPECT_EQ(calls, 2) << "a holder that has gone is not called";
+
+    bells.Listen(patience.topic, patience.heard, wake);
+    bells.Silence(true);
+    EXPECT_EQ(calls, 3);
+    line.Watch(request, 5, noNews);
+    EXPECT_FALSE(patience.waiting);
+}
+
 }  // namespace
 }  // namespace jichuan::localstation

@@ -1,175 +1,314 @@
 #include "localstation/front/HttpFront.h"
 
 #include <fmt/core.h>
-#include <httplib.h>
 
-#include <filesystem>
+#include <utility>  // before Boost 1.74, whose awaitable.hpp uses std::exchange without it
+
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/asio/use_future.hpp>
 #include <future>
+#include <regex>
+#include <thread>
 
+#include "base/Log.h"
 #include "base/Text.h"
 #include "localstation/LocalStation.h"
 #include "localstation/front/Certificate.h"
+#include "localstation/front/Connection.h"
 #include "localstation/front/UpdateFolder.h"
 
 namespace jichuan::localstation {
 namespace {
 
-constexpr size_t kMostConnections = 900;
-constexpr int kKeepAliveSeconds = 20;
+namespace asio = boost::asio;
+namespace http = boost::beast::http;
+using namespace std::chrono_literals;
+using asio::awaitable;
+using ErrorCode = boost::system::error_code;
+using Tcp = asio::ip::tcp;
+
+// Reading and writing take little time; the station's own work blocks on SQLite and scrypt, so it gets threads apart,
+// and a slow transaction never stalls the sockets.
+constexpr int kCarriers = 2;
+constexpr int kWorkers = 4;
+// Over all ports. A connection that is not being answered costs a few kilobytes, or some tens with TLS.
+constexpr size_t kMostConnections = 4000;
 constexpr std::string_view kRiver = "/river";
 
-// httplib ties a thread to a connection for as long as it is kept alive or long-polling. A fixed pool would let idle
-// players starve the rest, so each connection gets a thread of its own.
-class ThreadPerConnection : public httplib::TaskQueue {
-public:
-    void enqueue(std::function<void()> serve) override {
-        using namespace std::chrono_literals;
-        while (true) {
-            running.remove_if(
-                [](const std::future<void>& one) { return one.wait_for(0s) == std::future_status::ready; });
-            if (running.size() < kMostConnections) break;
-            running.front().wait_for(10ms);
-        }
-        running.push_back(std::async(std::launch::async, std::move(serve)));
-    }
+auto Redirect(ErrorCode& error) {
+    return asio::redirect_error(asio::use_awaitable, error);
+}
 
-    void shutdown() override { running.clear(); }
+HttpResponse Status(http::status status) {
+    return HttpResponse(status, 11);
+}
 
-private:
-    std::list<std::future<void>> running;
+HttpResponse Content(std::string body, std::string_view type) {
+    HttpResponse response(http::status::ok, 11);
+    response.set(http::field::content_type, boost::beast::string_view(type.data(), type.size()));
+    response.body() = std::move(body);
+    return response;
+}
+
+// What a Range header asks for: the whole answer, or one span "first-last", "first-" or "-count". Several spans would
+// each make a copy of the answer, so they count as malformed.
+struct Span {
+    bool asked = false;
+    bool malformed = false;
+    std::optional<uint64_t> first;
+    std::optional<uint64_t> last;
 };
 
-// Keeps one byte more than the station accepts, however long the body is.
-std::string ReadBody(const httplib::Request& request, const httplib::ContentReader& read) {
-    std::string body;
-    if (request.is_multipart_form_data()) return body;
-    read([&](const char* bytes, size_t size) {
-        body.append(bytes, std::min(size, LocalStation::kLongestBody + 1 - body.size()));
-        return true;
-    });
-    return body;
-}
-
-// httplib would build one copy of the answer in memory for each range asked for, and a header has room for thousands.
-httplib::Server::HandlerResponse TurnAway(const httplib::Request& request, httplib::Response& response) {
-    const bool knownMethod = request.method == "GET" || request.method == "POST";
-    if (knownMethod && request.ranges.size() <= 1) return httplib::Server::HandlerResponse::Unhandled;
-    response.status = knownMethod ? 416 : 405;
-    return httplib::Server::HandlerResponse::Handled;
-}
-
-int LocalPort(int socket) {
-    sockaddr_storage address{};
-    socklen_t size = sizeof address;
-    if (getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) return 0;
-    if (address.ss_family == AF_INET) return ntohs(reinterpret_cast<sockaddr_in&>(address).sin_port);
-    return address.ss_family == AF_INET6 ? ntohs(reinterpret_cast<sockaddr_in6&>(address).sin6_port) : 0;
-}
-
-// httplib keeps no list of its connections and would wait for each idle one to time out. Closing only the reading
-// side lets a reply under way go out.
-void HangUp(int port) {
-    std::error_code ignored;
-    for (const auto& entry : std::filesystem::directory_iterator("/dev/fd", ignored)) {
-        const auto socket = ParseInteger(entry.path().filename().string());
-        if (socket && LocalPort(*socket) == port) shutdown(*socket, SHUT_RD);
+Span ParseSpan(std::string_view header) {
+    if (header.empty()) return {};
+    const size_t dash = header.find('-');
+    if (!header.starts_with("bytes=") || dash == std::string_view::npos || Contains(header, ",")) {
+        return {.asked = true, .malformed = true};
     }
+    const std::string_view from = header.substr(6, dash - 6);
+    const std::string_view to = header.substr(dash + 1);
+    Span span{.asked = true, .first = ParseInteger<uint64_t>(from), .last = ParseInteger<uint64_t>(to)};
+    span.malformed = (!from.empty() && !span.first) || (!to.empty() && !span.last) || (!span.first && !span.last) ||
+                     (span.first && span.last && *span.last < *span.first);
+    return span;
+}
+
+// Makes a whole answer partial, or refuses it when the span lies outside.
+void Cut(HttpResponse& response, const Span& span) {
+    if (!span.asked || response.result() != http::status::ok) return;
+    const uint64_t size = response.body().size();
+    const uint64_t first = span.first ? *span.first : size - std::min(*span.last, size);
+    const uint64_t end = span.first && span.last ? std::min(*span.last + 1, size) : size;
+    if (first >= end) {
+        response = Status(http::status::range_not_satisfiable);
+        response.set(http::field::content_range, fmt::format("bytes */{}", size));
+        return;
+    }
+    response.result(http::status::partial_content);
+    response.set(http::field::content_range, fmt::format("bytes {}-{}/{}", first, end - 1, size));
+    response.body() = response.body().substr(first, end - first);
+}
+
+const std::regex& UpdatePaths() {
+    static const std::regex paths(kUpdatePaths);
+    return paths;
+}
+
+// These run on the workers.
+awaitable<std::optional<std::string>> Consult(LocalStation* station, int world, std::string path, std::string body,
+                                              std::string peer, Patience* patience) {
+    co_return station->Handle(world, path, body, peer, patience);
+}
+
+awaitable<HttpResponse> Fetch(std::string folder, std::string name) {
+    const auto bytes = ReadUpdateFile(folder, name);
+    co_return bytes ? Content(*bytes, "application/octet-stream") : Status(http::status::not_found);
+}
+
+std::unique_ptr<asio::ssl::context> SecureContext(const CertificateFiles& files) {
+    using Context = asio::ssl::context;
+    auto context = std::make_unique<Context>(Context::tls_server);
+    context->set_options(Context::default_workarounds | Context::no_sslv2 | Context::no_sslv3 | Context::no_tlsv1 |
+                         Context::no_tlsv1_1 | Context::no_compression);
+    ErrorCode error;
+    context->use_certificate_chain_file(files.certificate, error);
+    if (!error) context->use_private_key_file(files.key, Context::pem, error);
+    if (error) throw std::runtime_error("cannot use the station's certificate");
+    return context;
 }
 
 }  // namespace
 
-// One port. It serves `world` at the root and, when secure, world 2 under "/river".
-class HttpFront::Listener {
-public:
-    Listener(LocalStation& station, int world, const CertificateFiles* files, const FrontOptions& options, int wanted)
-        : station(station), world(world), secure(files) {
-        server = secure ? std::make_unique<httplib::SSLServer>(files->certificate.c_str(), files->key.c_str())
-                        : std::make_unique<httplib::Server>();
-        if (!server->is_valid()) throw std::runtime_error("cannot use the station's certificate");
-        Route();
-        RouteUpdates(options.updates);
-        Bind(options.address, wanted);
-        accepting = std::async(std::launch::async, [this] { server->listen_after_bind(); });
-        // Stopping a server that has not begun to run does nothing.
-        while (!server->is_running()) {
-            if (accepting.wait_for(std::chrono::microseconds(100)) == std::future_status::ready) break;
+// The threads that all ports share, and the connections that they carry.
+struct HttpFront::Crew {
+    Crew() {
+        for (int carrier = 0; carrier < kCarriers; ++carrier) carriers.emplace_back([this] { Carry(); });
+    }
+    ~Crew() { Stop(); }
+
+    // Once the ports have stopped accepting.
+    void Stop() {
+        if (carriers.empty()) return;
+        roster.Close();
+        busy.reset();
+        for (std::thread& carrier : carriers) carrier.join();
+        carriers.clear();
+        workers.join();
+    }
+
+    void Carry() {
+        while (true) {
+            try {
+                io.run();
+                return;
+            } catch (const std::exception& error) {
+                Log::Error("a connection failed: {}", error.what());
+            }
         }
     }
 
-    ~Listener() {
-        server->stop();
-        do {
-            HangUp(port);
-        } while (accepting.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready);
+    asio::io_context io;
+    asio::executor_work_guard<asio::io_context::executor_type> busy = asio::make_work_guard(io);
+    asio::thread_pool workers{kWorkers};
+    Roster roster{kMostConnections};
+    std::vector<std::thread> carriers;
+};
+
+// One port. It serves `world` at the root and, when secure, world 2 under "/river".
+class HttpFront::Port : public Desk {
+public:
+    Port(Crew& crew, LocalStation& station, int world, const CertificateFiles* files, const FrontOptions& options,
+         int wanted)
+        : crew(crew),
+          station(station),
+          world(world),
+          updates(options.updates),
+          tls(files ? SecureContext(*files) : nullptr),
+          acceptor(asio::make_strand(crew.io)) {
+        Bind(options.address, wanted);
+        accepting = asio::co_spawn(acceptor.get_executor(), Accept(), asio::use_future);
+    }
+    ~Port() { Stop(); }
+
+    // Takes no more connections; those under way go on.
+    void Stop() {
+        if (!accepting.valid()) return;
+        asio::post(acceptor.get_executor(), [this] {
+            ErrorCode ignored;
+            acceptor.close(ignored);
+        });
+        accepting.wait();
+        accepting = {};
+    }
+
+    awaitable<HttpResponse> Answer(HttpRequest request, std::string peer) override {
+        const http::verb method = request.method();
+        if (method != http::verb::get && method != http::verb::post) co_return Status(http::status::method_not_allowed);
+        const auto range = request[http::field::range];
+        const Span span = ParseSpan(std::string_view(range.data(), range.size()));
+        if (span.malformed) co_return Status(http::status::range_not_satisfiable);
+        const auto target = request.target();
+        std::string path(target.data(), std::min(target.find('?'), target.size()));
+
+        HttpResponse response;
+        try {
+            if (method == http::verb::post) {
+                response = co_await Ask(std::move(path), std::move(request.body()), std::move(peer));
+            } else {
+                response = co_await Get(std::move(path), std::move(peer));
+            }
+        } catch (const std::exception& error) {
+            Log::Error("a request failed: {}", error.what());
+            response = Status(http::status::internal_server_error);
+        }
+        Cut(response, span);
+        response.version(request.version());
+        co_return response;
     }
 
     int port = 0;
 
 private:
-    void Route() {
-        server->set_pre_routing_handler(TurnAway);
-        server->Get("(/river)?/bulletin", [this](const httplib::Request& request, httplib::Response& response) {
-            Answer(request.path, "", request.remote_addr, response);
-        });
-        server->Post(".*", [this](const httplib::Request& request, httplib::Response& response,
-                                  const httplib::ContentReader& read) {
-            Answer(request.path, ReadBody(request, read), request.remote_addr, response);
-        });
-    }
-
-    void RouteUpdates(const std::string& folder) {
-        server->Get(kUpdatePaths, [folder](const httplib::Request& request, httplib::Response& response) {
-            if (const auto bytes = ReadUpdateFile(folder, request.matches[1])) {
-                response.set_content(*bytes, "application/octet-stream");
-            } else {
-                response.status = 404;
-            }
-        });
-        server->Get("/download", [](const httplib::Request&, httplib::Response& response) {
-            response.set_content(kDownloadPage, "text/html; charset=utf-8");
-        });
-    }
-
-    void Answer(std::string_view path, std::string_view body, std::string_view client, httplib::Response& response) {
-        const bool river = secure && path.starts_with(kRiver);
-        if (const auto answer =
-                station.Handle(river ? 2 : world, path.substr(river ? kRiver.size() : 0), body, client)) {
-            response.set_content(*answer, "application/json; charset=utf-8");
-        } else {
-            response.status = 404;
-        }
-    }
-
     void Bind(const std::string& address, int wanted) {
-        int listening = -1;
-        server->new_task_queue = [] { return new ThreadPerConnection; };
-        server->set_tcp_nodelay(true);
-        server->set_keep_alive_max_count(SIZE_MAX);
-        server->set_keep_alive_timeout(kKeepAliveSeconds);
-        // httplib's own choice, SO_REUSEPORT, would let two stations share a port without a word.
-        server->set_socket_options([&listening](int socket) {
-            const int yes = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-            listening = socket;
-        });
-        const bool bound = wanted ? server->bind_to_port(address, wanted) : server->bind_to_any_port(address) > 0;
-        server->set_socket_options(nullptr);
-        if (!bound) {
+        ErrorCode error;
+        const auto found = Tcp::resolver(crew.io).resolve(
+            address, std::to_string(wanted), Tcp::resolver::passive | Tcp::resolver::numeric_service, error);
+        if (!error && !found.empty()) {
+            const Tcp::endpoint endpoint = *found.begin();
+            acceptor.open(endpoint.protocol(), error);
+            // Lets a restarted station bind at once. SO_REUSEPORT would let two stations share a port without a word.
+            if (!error) acceptor.set_option(Tcp::acceptor::reuse_address(true), error);
+            if (!error) acceptor.bind(endpoint, error);
+            // A short backlog drops players who connect together.
+            if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
+        }
+        if (error || found.empty()) {
             throw std::runtime_error(
                 fmt::format("cannot listen on {}:{}: the port is taken or the address is not ours", address, wanted));
         }
-        listen(listening, SOMAXCONN);  // httplib's backlog of five drops players who connect together
-        port = LocalPort(listening);
+        port = acceptor.local_endpoint().port();
     }
 
+    awaitable<void> Accept() {
+        while (acceptor.is_open()) {
+            ErrorCode error;
+            Tcp::socket socket = co_await acceptor.async_accept(asio::make_strand(crew.io), Redirect(error));
+            if (!acceptor.is_open()) co_return;
+            if (error) {
+                // Most likely out of descriptors: some connections have to end first.
+                asio::steady_timer pause(acceptor.get_executor(), 50ms);
+                co_await pause.async_wait(Redirect(error));
+                continue;
+            }
+            socket.set_option(Tcp::no_delay(true), error);
+            if (tls) {
+                Converse(std::move(socket), *tls, *this, crew.roster);
+            } else {
+                Converse(std::move(socket), *this, crew.roster);
+            }
+        }
+    }
+
+    awaitable<HttpResponse> Get(std::string path, std::string peer) {
+        if (path == "/bulletin" || path == "/river/bulletin")
+            co_return co_await Ask(std::move(path), "", std::move(peer));
+        std::smatch match;
+        if (std::regex_match(path, match, UpdatePaths())) {
+            co_return co_await asio::co_spawn(crew.workers, Fetch(updates, match[1]), asio::use_awaitable);
+        }
+        if (path == "/download") co_return Content(kDownloadPage, "text/html; charset=utf-8");
+        co_return Status(http::status::not_found);
+    }
+
+    // A long poll is asked again whenever its bell rings or its glance is over, so it holds no thread meanwhile.
+    awaitable<HttpResponse> Ask(std::string path, std::string body, std::string peer) {
+        const bool river = tls && path.starts_with(kRiver);
+        if (river) path.erase(0, kRiver.size());
+        const int asked = river ? 2 : world;
+        Patience patience;
+        std::optional<std::string> answer;
+        do {
+            if (patience.waiting) co_await Nap(patience);
+            answer = co_await asio::co_spawn(crew.workers, Consult(&station, asked, path, body, peer, &patience),
+                                             asio::use_awaitable);
+        } while (patience.waiting);
+        if (!answer) co_return Status(http::status::not_found);
+        co_return Content(std::move(*answer), "application/json; charset=utf-8");
+    }
+
+    // Until the bell of what `patience` waits for rings, or it is time to look again.
+    awaitable<void> Nap(Patience patience) {
+        const auto strand = co_await asio::this_coro::executor;
+        const auto timer = std::make_shared<asio::steady_timer>(strand, patience.lookAgain);
+        const auto wake = std::make_shared<const std::function<void()>>([strand, alarm = std::weak_ptr(timer)] {
+            asio::post(strand, [alarm] {
+                if (const auto timer = alarm.lock()) timer->cancel();
+            });
+        });
+        station.Listen(patience, wake);
+        ErrorCode cancelled;
+        co_await timer->async_wait(Redirect(cancelled));
+    }
+
+    Crew& crew;
     LocalStation& station;
     const int world;
-    const bool secure;
-    std::unique_ptr<httplib::Server> server;
+    const std::string updates;
+    const std::unique_ptr<asio::ssl::context> tls;
+    Tcp::acceptor acceptor;
     std::future<void> accepting;
 };
 
-HttpFront::HttpFront(LocalStation& station, const FrontOptions& options) : station(station) {
+HttpFront::HttpFront(LocalStation& station, const FrontOptions& options)
+    : station(station), crew(std::make_unique<Crew>()) {
     const bool everywhere = options.address == "0.0.0.0" || options.address == "::";
     host = everywhere ? "127.0.0.1" : options.address;
     const CertificateFiles files = EnsureCertificate(options.data, host);
@@ -178,23 +317,24 @@ HttpFront::HttpFront(LocalStation& station, const FrontOptions& options) : stati
 
     const auto portAt = [&](int step) { return options.port ? options.port + step : 0; };
     for (int world = 0; world < kWorlds; ++world) {
-        listeners.push_back(std::make_unique<Listener>(station, world, nullptr, options, portAt(2 * world)));
+        ports.push_back(std::make_unique<Port>(*crew, station, world, nullptr, options, portAt(2 * world)));
     }
-    listeners.push_back(std::make_unique<Listener>(station, 1, &files, options, portAt(1)));
+    ports.push_back(std::make_unique<Port>(*crew, station, 1, &files, options, portAt(1)));
 }
 
 HttpFront::~HttpFront() {
     station.ReleaseWatchers(true);
-    listeners.clear();
+    for (const auto& port : ports) port->Stop();
+    crew->Stop();
     station.ReleaseWatchers(false);
 }
 
 std::string HttpFront::Url(int world) const {
-    return fmt::format("http://{}:{}", host, listeners.at(world)->port);
+    return fmt::format("http://{}:{}", host, ports.at(world)->port);
 }
 
 std::string HttpFront::SecureUrl() const {
-    return fmt::format("https://{}:{}", host, listeners.back()->port);
+    return fmt::format("https://{}:{}", host, ports.back()->port);
 }
 
 }  // namespace jichuan::localstation

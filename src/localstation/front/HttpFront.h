@@ -16,13 +16,16 @@ struct FrontOptions {
     std::string updates;  // what `jichuan-publish` wrote; empty when nothing is published
 };
 
-// Serves a station over HTTP and HTTPS for as long as it lives.
+// Serves a station over HTTP and HTTPS for as long as it lives. A few threads carry every connection, and a few more
+// run the station's work, so a waiting client costs a socket and a little memory.
 class HttpFront {
 public:
     // Listening when it returns. Throws when a port is taken.
     HttpFront(LocalStation& station, const FrontOptions& options);
     // Answers the requests under way, then hangs up.
     ~HttpFront();
+    HttpFront(const HttpFront&) = delete;
+    HttpFront& operator=(const HttpFront&) = delete;
 
     std::string Url(int world) const;
     // World 1; world 2 is under "/river".
@@ -30,12 +33,14 @@ public:
     const std::string& CertificateFile() const { return certificateFile; }
 
 private:
-    class Listener;
+    struct Crew;
+    class Port;
 
     LocalStation& station;
     std::string host;
     std::string certificateFile;
-    std::vector<std::unique_ptr<Listener>> listeners;  // one for each world, then the secure one
+    std::unique_ptr<Crew> crew;                // shared by all ports
+    std::vector<std::unique_ptr<Port>> ports;  // one for each world, then the secure one
 };
 
 }  // namespace jichuan::localstation

@@ -1,5 +1,7 @@
 #include "localstation/storage/Transaction.h"
 
+#include <algorithm>
+
 #include "rules/Core.h"
 
 namespace jichuan::localstation {
@@ -10,9 +12,14 @@ uint64_t Bells::Rung(int topic) {
 }
 
 void Bells::Ring(int topic) {
-    const std::scoped_lock lock(mutex);
-    ++Of(topic).rung;
-    Of(topic).sleepers.notify_all();
+    std::vector<std::weak_ptr<const Waker>> listeners;
+    {
+        const std::scoped_lock lock(mutex);
+        ++Of(topic).rung;
+        Of(topic).sleepers.notify_all();
+        listeners.swap(Of(topic).listeners);
+    }
+    Wake(std::move(listeners));
 }
 
 bool Bells::Wait(int topic, uint64_t heard, std::chrono::milliseconds limit) {
@@ -22,10 +29,44 @@ bool Bells::Wait(int topic, uint64_t heard, std::chrono::milliseconds limit) {
     return !silenced;
 }
 
+void Bells::Listen(int topic, uint64_t heard, std::weak_ptr<const Waker> wake) {
+    {
+        const std::scoped_lock lock(mutex);
+        Bell& bell = Of(topic);
+        if (!silenced && bell.rung == heard) {
+            // A listener that gave up on its own is dropped here, so a quiet bell does not gather them.
+            std::erase_if(bell.listeners, [](const auto& listener) { return listener.expired(); });
+            bell.listeners.push_back(std::move(wake));
+            return;
+        }
+    }
+    Wake({std::move(wake)});
+}
+
 void Bells::Silence(bool silent) {
+    std::vector<std::weak_ptr<const Waker>> listeners;
+    {
+        const std::scoped_lock lock(mutex);
+        silenced = silent;
+        for (Bell& bell : bells) {
+            bell.sleepers.notify_all();
+            std::ranges::move(bell.listeners, std::back_inserter(listeners));
+            bell.listeners.clear();
+        }
+    }
+    Wake(std::move(listeners));
+}
+
+bool Bells::Silenced() {
     const std::scoped_lock lock(mutex);
-    silenced = silent;
-    for (Bell& bell : bells) bell.sleepers.notify_all();
+    return silenced;
+}
+
+// Outside the lock, so that a waker may look at the bells again.
+void Bells::Wake(std::vector<std::weak_ptr<const Waker>> listeners) {
+    for (const auto& listener : listeners) {
+        if (const auto wake = listener.lock()) (*wake)();
+    }
 }
 
 Storage::Storage(const std::string& file, bool durable, Clock clock)

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -20,18 +22,26 @@ namespace jichuan::localstation {
 // anyway.
 class Bells {
 public:
+    using Waker = std::function<void()>;
+
     uint64_t Rung(int topic);
     void Ring(int topic);
     // Sleeps until the bell has rung more than `heard` times or `limit` is over. False when silenced.
     bool Wait(int topic, uint64_t heard, std::chrono::milliseconds limit);
+    // The same without a thread: calls `wake` once, on the ringing thread, or at once when the bell has rung already or
+    // is silenced. Nothing is called once `wake` is gone.
+    void Listen(int topic, uint64_t heard, std::weak_ptr<const Waker> wake);
     // While set, no one sleeps.
     void Silence(bool silent);
+    bool Silenced();
 
 private:
     struct Bell {
         uint64_t rung = 0;
         std::condition_variable sleepers;
+        std::vector<std::weak_ptr<const Waker>> listeners;
     };
+    static void Wake(std::vector<std::weak_ptr<const Waker>> listeners);
     Bell& Of(int topic) { return bells[static_cast<unsigned>(topic) % bells.size()]; }
 
     std::mutex mutex;
