@@ -95,9 +95,11 @@ TextLayout::Line TextLayout::TakeLine(const std::vector<Break>& breaks, size_t f
 }
 
 // A centred paragraph that would end on one character alone, with at most its marks, hands it the character before,
-// where a line may break there and the rest still takes one line.
+// where a line may break there and the rest still takes one line. A line below the box is never handed one, since
+// it would not be seen.
 void TextLayout::KeepCompany(const std::vector<Break>& breaks) {
-    for (size_t i = 1; i < lines.size(); ++i) {
+    const size_t shown = style.truncates ? std::min(std::max<size_t>(LinesThatFit(), 1), lines.size()) : lines.size();
+    for (size_t i = 1; i < shown; ++i) {
         Line& above = lines[i - 1];
         Line& last = lines[i];
         const bool endsParagraph = i + 1 == lines.size() || breaks[last.end - 1].forced;

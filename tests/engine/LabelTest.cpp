@@ -52,6 +52,9 @@ TEST_F(LabelTest, ACentredParagraphDoesNotEndOnOneCharacterAlone) {
     for (const auto& [text, align, lines] : cases) {
         EXPECT_EQ(ShownLines(AddLabel(text, {0, 0, 80, 200}, {.size = 20, .align = align})), lines) << text;
     }
+    // Two lines fit: the character before the lone one stays where it can be read.
+    EXPECT_EQ(ShownLines(AddLabel("山路上的灯山路上的", {0, 0, 80, 44}, {.size = 20})),
+              (std::vector<std::string>{"山路上的", "灯山路上"}));
 }
 
 TEST_F(LabelTest, RunsOfSpacesAreKept) {
