@@ -144,7 +144,7 @@ void Plans::DrawTile(const Group& group, const Tile& tile, float x, float y, flo
         ui.T(tile.name, x + 61, y + 5, width - 64, 47, 27, nameInk, Mid, true);
         ui.T(note, x + 61, y + 50, width - 64, 43, 22, noteInk);
     } else {
-        ui.T(tile.name, x + 3, y + 6, width - 6, 48, width < 120 ? 24 : 26, nameInk, Mid, true);
+        ui.T(tile.name, x + 3, y + 6, width - 6, 48, 26, nameInk, Mid, true);
         ui.T(note, x + 2, y + 52, width - 4, 40, 22, noteInk);
     }
 }
