@@ -94,6 +94,12 @@ void AddFigures(Catalogue& catalogue) {
     AddPuppet(catalogue, "Gu", GuPuppet);
     AddPuppet(catalogue, "Bluewing", BluewingPuppet);
     AddPuppet(catalogue, "Moss", MossPuppet);
+    // Figures and keepers that the game animates in their own places only, where it finds these rigs.
+    AddPuppet(catalogue, "Actor3", DumplingPuppet);
+    AddPuppet(catalogue, "Keeper0", EgretPuppet);
+    AddPuppet(catalogue, "Keeper1", FrogPuppet);
+    AddPuppet(catalogue, "Keeper2", MousePuppet);
+    AddPuppet(catalogue, "Keeper3", SheepPuppet);
 }
 
 }  // namespace jichuan::art

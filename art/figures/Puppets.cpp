@@ -28,8 +28,8 @@ Rig::Track Sway(std::string bone, float degrees, float from, float to, int count
     return Turn(std::move(bone), std::move(keys));
 }
 
-Rig::Track Blink(float time) {
-    return Stretch("eyes", {{time, 1, 1}, {time + 0.08f, 1.1f, 0.1f}, {time + 0.18f, 1, 1}});
+Rig::Track Blink(float time, std::string eyes = "eyes") {
+    return Stretch(std::move(eyes), {{time, 1, 1}, {time + 0.08f, 1.1f, 0.1f}, {time + 0.18f, 1, 1}});
 }
 
 // A spare face is a part like any other, shrunk to nothing while it is not worn.
@@ -173,6 +173,40 @@ void AnimateAliFighting(Cutter& ali) {
         {"pained", {"eyes"}, 0.03f, 0.44f});
 }
 
+// A keeper of the lands beyond: it faces left, across the fight, and swings what it carries.
+struct Keeper {
+    std::string body;
+    std::string eyes;
+    std::string prop;
+    float swing;  // degrees, at rest
+};
+
+void AnimateKeeper(Cutter& cutter, const Keeper& k) {
+    cutter.Animate("idle", 3.6f, {
+        Stretch(k.body, {{0, 1, 1}, {1.8f, 1.012f, 1.02f}, {3.6f, 1, 1}}),
+        Sway(k.prop, k.swing, 0, 3.6f), Blink(2.4f, k.eyes)});
+    cutter.Animate("strike", 0.6f, {
+        Turn(k.body, {{0, 0}, {0.18f, 7}, {0.3f, -12}, {0.6f, 0}}),
+        Move("root", {{0, 0, 0}, {0.18f, 10, 0}, {0.3f, -26, 0}, {0.6f, 0, 0}}),
+        Sway(k.prop, 3 * k.swing, 0, 0.6f)});
+    cutter.Animate("heavy", 0.9f, {
+        Move("root", {{0.18f, 0, 0}, {0.38f, -14, -52}, {0.52f, -34, 0}, {0.9f, 0, 0}}),
+        Stretch("root", {{0, 1, 1}, {0.18f, 1.07f, 0.88f}, {0.36f, 0.95f, 1.07f}, {0.55f, 1.12f, 0.86f}, {0.9f, 1, 1}}),
+        Turn(k.body, {{0.18f, 0}, {0.38f, 6}, {0.54f, -12}, {0.9f, 0}}),
+        Sway(k.prop, 4 * k.swing, 0.18f, 0.9f, 2)});
+    cutter.Animate("hurt", 0.55f, {
+        Move("root", {{0, 0, 0}, {0.1f, 20, 0}, {0.55f, 0, 0}}),
+        Turn(k.body, {{0, 0}, {0.1f, 10}, {0.35f, -3}, {0.55f, 0}}),
+        Stretch(k.eyes, {{0, 1, 1}, {0.05f, 1.1f, 0.3f}, {0.4f, 1.1f, 0.3f}, {0.55f, 1, 1}}),
+        Sway(k.prop, -4 * k.swing, 0, 0.55f)});
+}
+
+// The fight stands a keeper's picture so that the feet, 97.5 % down its square, are on the ground line.
+Rig Standing(Cutter& keeper) {
+    keeper.rig.size.y *= 0.975f;
+    return std::move(keeper.rig);
+}
+
 }  // namespace
 
 Rig AliPuppet(float resolution) {
@@ -295,6 +329,75 @@ Rig MossPuppet(float resolution) {
         Sway("fern", -16, 0, 1.3f, 2)},
         {"glad", {"eyes", "mouth"}, 0.08f, 1.2f});
     return std::move(moss.rig);
+}
+Rig DumplingPuppet(float resolution) {
+    Cutter dumpling("dumpling", {196, 345}, {
+        {"legs",   "root", {196, 318}},
+        {"body",   "root", {196, 322}},
+        {"eyes",   "body", {206, 184}},
+        {"ledger", "body", {196, 262}},
+        {"arms",   "body", {196, 262}}});
+    dumpling.Cut({"legs", "body", "eyes", "ledger", "arms"}, resolution);
+    dumpling.Animate("idle", 3.4f, {
+        Stretch("body", {{0, 1, 1}, {1.7f, 1.015f, 0.985f}, {3.4f, 1, 1}}),
+        Move("ledger", {{0, 0, 0}, {1.7f, 0, -3}, {3.4f, 0, 0}}), Move("arms", {{0, 0, 0}, {1.7f, 0, -3}, {3.4f, 0, 0}}),
+        Blink(2.1f)});
+    dumpling.Animate("thanks", 1.3f, {
+        Turn("body", {{0, 0}, {0.3f, 9}, {0.9f, 9}, {1.3f, 0}}),
+        Move("ledger", {{0, 0, 0}, {0.3f, 0, -12}, {0.9f, 0, -12}, {1.3f, 0, 0}}),
+        Move("arms", {{0, 0, 0}, {0.3f, 0, -10}, {0.9f, 0, -10}, {1.3f, 0, 0}})});
+    return std::move(dumpling.rig);
+}
+
+Rig EgretPuppet(float resolution) {
+    Cutter egret("keepers#egret", {146, 249}, {
+        {"egretLegs",  "root",      {150, 180}},
+        {"egretBody",  "root",      {150, 184}},
+        {"egretEyes",  "egretBody", {95, 36}},
+        {"egretCheek", "egretBody", {106, 48}},
+        {"egretLamp",  "egretBody", {40, 46}}});
+    egret.Cut({"egretLegs", "egretBody", "egretEyes", "egretCheek", "egretLamp"}, resolution);
+    AnimateKeeper(egret, {"egretBody", "egretEyes", "egretLamp", 6});
+    return Standing(egret);
+}
+
+Rig FrogPuppet(float resolution) {
+    Cutter frog("keepers#frog", {132, 249}, {
+        {"frogFeet",     "root",     {132, 240}},
+        {"frogBody",     "root",     {128, 238}},
+        {"frogUmbrella", "frogBody", {112, 196}},
+        {"frogEyes",     "frogBody", {124, 124}},
+        {"frogFace",     "frogBody", {128, 180}}});
+    frog.Cut({"frogUmbrella", "frogFeet", "frogBody", "frogEyes", "frogFace"}, resolution);
+    AnimateKeeper(frog, {"frogBody", "frogEyes", "frogUmbrella", 3});
+    return Standing(frog);
+}
+
+Rig MousePuppet(float resolution) {
+    Cutter mouse("keepers#mouse", {115, 249}, {
+        {"mouseFeet",  "root",      {115, 240}},
+        {"mouseBody",  "root",      {120, 238}},
+        {"mouseTail",  "mouseBody", {165, 228}},
+        {"mouseSheaf", "mouseBody", {170, 150}},
+        {"mouseEyes",  "mouseBody", {92, 110}},
+        {"mouseFace",  "mouseBody", {70, 135}},
+        {"mouseArm",   "mouseBody", {125, 185}}});
+    mouse.Cut({"mouseTail", "mouseSheaf", "mouseFeet", "mouseBody", "mouseEyes", "mouseFace", "mouseArm"}, resolution);
+    AnimateKeeper(mouse, {"mouseBody", "mouseEyes", "mouseArm", 5});
+    return Standing(mouse);
+}
+
+Rig SheepPuppet(float resolution) {
+    Cutter sheep("keepers#sheep", {150, 249}, {
+        {"sheepLegs",  "root",      {150, 205}},
+        {"sheepBody",  "root",      {150, 208}},
+        {"sheepHead",  "sheepBody", {100, 110}},
+        {"sheepEyes",  "sheepHead", {66, 115}},
+        {"sheepFace",  "sheepHead", {60, 138}},
+        {"sheepFlake", "root",      {196, 42}}});
+    sheep.Cut({"sheepLegs", "sheepBody", "sheepHead", "sheepEyes", "sheepFace", "sheepFlake"}, resolution);
+    AnimateKeeper(sheep, {"sheepBody", "sheepEyes", "sheepHead", 3});
+    return Standing(sheep);
 }
 // clang-format on
 

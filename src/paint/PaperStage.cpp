@@ -8,10 +8,11 @@
 
 namespace jichuan {
 
-PaperStage* PaperStage::Bind(Rigs& rigs, const Clock& clock, Node& slot, std::string_view name, float scale) {
+PaperStage* PaperStage::Bind(Rigs& rigs, const Clock& clock, Node& slot, std::string_view name, float scale,
+                             bool still) {
     std::shared_ptr<const Rig> rig = rigs.Get(name);
     if (!rig) return nullptr;
-    PaperStage& stage = slot.Add<PaperStage>("绘层", {}, clock, std::move(rig), name == "Village");
+    PaperStage& stage = slot.Add<PaperStage>("绘层", {}, clock, std::move(rig), name == "Village", still);
     stage.SetScale(scale);
     stage.Animate();
     return &stage;
@@ -20,14 +21,15 @@ PaperStage* PaperStage::Bind(Rigs& rigs, const Clock& clock, Node& slot, std::st
 void PaperStage::Cue(Handle<Node> slot, std::string_view name, float seconds, float elapsed) {
     PaperStage* stage = slot ? slot->Child<PaperStage>() : nullptr;
     const Rig::Clip* clip = stage ? stage->rig->Find(name) : nullptr;
-    if (!clip) return;
+    if (!clip || stage->still) return;
     stage->action = clip;
     stage->speed = seconds > 0 ? clip->duration / seconds : 1;
     stage->start = stage->clock.Time() - elapsed;
 }
 
-PaperStage::PaperStage(const Placement& placement, const Clock& clock, std::shared_ptr<const Rig> puppet, bool village)
-    : Node(placement), clock(clock), rig(std::move(puppet)), idle(rig->Find("idle")) {
+PaperStage::PaperStage(const Placement& placement, const Clock& clock, std::shared_ptr<const Rig> puppet, bool village,
+                       bool still)
+    : Node(placement), clock(clock), rig(std::move(puppet)), idle(rig->Find("idle")), still(still) {
     const Node& slot = *placement.parent;
     if (village) {
         pan = slot.Parent();
@@ -42,13 +44,13 @@ PaperStage::PaperStage(const Placement& placement, const Clock& clock, std::shar
         pictures.push_back(picture);
     }
     // Late, so that a cue given during a frame shows in that frame.
-    lateUpdate = [this](float) { Animate(); };
+    if (!still) lateUpdate = [this](float) { Animate(); };
 }
 
 void PaperStage::Animate() {
     const double cueTime = (clock.Time() - start) * speed;
     if (action && cueTime >= action->duration) action = nullptr;
-    const double time = action ? cueTime : std::fmod(clock.Time() + phase, idle->duration);
+    const double time = action ? cueTime : still ? 0 : std::fmod(clock.Time() + phase, idle->duration);
     rig->PoseAt(action ? *action : *idle, static_cast<float>(time), poses);
 
     SetPosition({Parent()->Size().x / 2, Parent()->Size().y});

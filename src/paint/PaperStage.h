@@ -12,8 +12,9 @@ class Picture;
 class PaperStage : public Node {
 public:
     // Adds the puppet to `slot`; `scale` turns rig units into the slot's. Null, with nothing added, when the rig cannot
-    // be used: show a still picture instead.
-    static PaperStage* Bind(Rigs& rigs, const Clock& clock, Node& slot, std::string_view name, float scale);
+    // be used: show a still picture instead. A `still` puppet keeps the first pose of "idle" and ignores cues.
+    static PaperStage* Bind(Rigs& rigs, const Clock& clock, Node& slot, std::string_view name, float scale,
+                            bool still = false);
 
     // Plays a clip once over `seconds` (its own length when that is 0), as if it had begun `elapsed` seconds ago.
     // Does nothing when the slot, its puppet or the clip is missing.
@@ -23,7 +24,8 @@ public:
     const std::string& ClipName() const { return (action ? action : idle)->name; }
 
     // For `Bind` alone. The `village` is the home panorama, whose ridge lags as the slot's parent slides.
-    PaperStage(const Placement& placement, const Clock& clock, std::shared_ptr<const Rig> rig, bool village);
+    PaperStage(const Placement& placement, const Clock& clock, std::shared_ptr<const Rig> rig, bool village,
+               bool still);
 
 private:
     void Animate();
@@ -38,6 +40,7 @@ private:
     double start = 0;
     double speed = 1;
     double phase = 0;  // so that neighbours do not move in step
+    bool still;
     Handle<Node> pan;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -131,6 +132,9 @@ public:
 
     // Fills `slot` with the named puppet. Null, with the slot left empty, under reduced motion or without such a rig.
     PaperStage* Puppet(Node& slot, std::string_view rig, float scale);
+    // A figure that the art animates for one place alone, standing in a new node `name` at `place`. It shows even
+    // under reduced motion, at rest. Null, with nothing added, when the art has no such rig.
+    Node* OwnFigure(std::string_view name, std::string_view rig, Rect place, float scale);
 
     Anchors anchors;
 
@@ -145,6 +149,9 @@ private:
     Sound& sound;
     const Shell& shell;
     std::unique_ptr<Rigs> rigs;
+    // The own figures that the art lacks. It ships with the game, so one that is missing now stays missing, and a
+    // figure drawn in every rebuild need not look for it each time.
+    std::set<std::string, std::less<>> missingFigures;
     Handle<Node> root;
     Handle<Node> layer;
     Rect reported;  // the safe area as the last rebuild was told it

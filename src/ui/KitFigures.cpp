@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "base/Table.h"
@@ -50,6 +52,8 @@ Node& Kit::Actor(int index, float cx, float ground, float width, bool shadow, in
     const float height = cell.h * width / cell.w;
     const Rect place{cx - width / 2, ground - height, width, height};
     if (shadow) Footprint(cx, ground, width);
+    const std::string own = fmt::format("Actor{}", index);
+    if (Node* figure = OwnFigure(own, own, place, width / cell.w)) return *figure;
     if (!rig.empty() && width >= kSmallestPuppet) {
         Node& slot = Layer().Add(rig, place);
         if (Puppet(slot, rig, width / cell.w) != nullptr) return slot;
@@ -60,6 +64,15 @@ Node& Kit::Actor(int index, float cx, float ground, float width, bool shadow, in
 
 PaperStage* Kit::Puppet(Node& slot, std::string_view rig, float scale) {
     return session.stillFight ? nullptr : PaperStage::Bind(*rigs, engine.clock, slot, rig, scale);
+}
+
+Node* Kit::OwnFigure(std::string_view name, std::string_view rig, Rect place, float scale) {
+    if (missingFigures.contains(rig)) return nullptr;
+    Node& slot = Layer().Add(name, place);
+    if (PaperStage::Bind(*rigs, engine.clock, slot, rig, scale, session.stillFight) != nullptr) return &slot;
+    slot.Destroy();
+    missingFigures.emplace(rig);
+    return nullptr;
 }
 
 Node* Kit::DressedActor(int id, float cx, float ground, float width, bool shadow) {

@@ -80,6 +80,16 @@ TEST_F(Puppets, MovesAddUpKeysHoldAndScalesPassDown) {
     EXPECT_THAT(Hand(slot), IsAt(-20, -34));
 }
 
+TEST_F(Puppets, AStillPuppetKeepsTheFirstPoseOfItsIdleAndIgnoresCues) {
+    Install("Ali", kMotion);
+    Node& slot = root.Add("slot", {0, 0, 100, 100});
+    ASSERT_TRUE(PaperStage::Bind(rigs, engine.clock, slot, "Ali", 1, true));
+    PaperStage::Cue(slot, "wave", 1);
+    engine.Step(3);
+    EXPECT_THAT(Hand(slot), IsAt(20, -10));
+    EXPECT_EQ(slot.Child<PaperStage>()->ClipName(), "idle");
+}
+
 TEST_F(Puppets, TheVillageRidgeLagsBehindThePan) {
     Node& pan = root.Add("pan");
     Node& slot = Stand("Village", pan, 300);

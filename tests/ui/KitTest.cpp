@@ -1,5 +1,6 @@
 #include "app/Trail.h"
 #include "engine/Engine.h"
+#include "paint/PaperStage.h"
 #include "support/Journey.h"
 #include "ui/Sprites.h"
 #include "ui/Swipes.h"
@@ -163,6 +164,23 @@ TEST_F(KitTest, CropsCountRowsFromTheTopAndKeepTheShapeOfTheirBox) {
     const Rect narrow = ui.Place(3, 0, 0, 100, 100, 1).Uv();
     EXPECT_NEAR(narrow.Right(), 1, 0.0001);
     EXPECT_NEAR(narrow.Center().y, 0.125, 0.0001);
+}
+
+// Figure 3 has a rig of its own, which wins at any width and stays, at rest, under reduced motion; the shared puppets
+// give way to the still cut there.
+TEST_F(KitTest, AFigureOfItsOwnWinsOverTheSharedPuppetAndTheSheet) {
+    const auto stage = [](const Node& figure) { return figure.Child<PaperStage>(); };
+    for (const bool still : {false, true}) {
+        player.Session().stillFight = still;
+        SCOPED_TRACE(still);
+        const Node& dumpling = ui.Actor(Figure::Dumpling, 300, 600, 60);
+        EXPECT_EQ(dumpling.Name(), "Actor3");
+        ASSERT_NE(stage(dumpling), nullptr);
+        EXPECT_EQ(dumpling.Find("绘层")->Scale().x, 60.f / 394);
+        const Node& moss = ui.Actor(Figure::Moss, 300, 600, 200);
+        EXPECT_EQ(stage(moss) != nullptr, !still);
+        EXPECT_EQ(ui.Actor(Figure::FirstFoe + 1, 300, 600, 200).Child<PaperStage>(), nullptr);  // the clay jar
+    }
 }
 
 TEST_F(KitTest, ASwipeTurnsOneStepFromSixtyTwoUnits) {

@@ -1,6 +1,7 @@
 #include "app/Trail.h"
 #include "engine/Engine.h"
 #include "features/journey/fight/StepAnimation.h"
+#include "paint/PaperStage.h"
 #include "rules/Trial.h"
 #include "support/Journey.h"
 #include "ui/Tactics.h"
@@ -220,6 +221,22 @@ TEST_F(Fights, DamageRisesBelowTheLampTrailsRuleStripOnly) {
     EXPECT_GT(trail, 342);
     EXPECT_LT(trial, 326);
     EXPECT_NEAR(trail - trial, 384 - 326, 0.5f);
+}
+
+TEST_F(Fights, AKeeperFightsOnItsOwnRig) {
+    Player& player = Register("阿栗");
+    Edit(player, [](Hero& h) { MidGame(h), std::fill_n(h.beyond.stars.begin(), 2, 1); });
+    Start(player, "beyond", 2);
+    Edit(player, [](Hero& h) { h.foeHp = h.foeMax = 90000; });
+    const auto keeper = [&player] {
+        const Node* figure = player.Trail().ui.Root().Find("守灯人");
+        return figure != nullptr ? figure->Child<PaperStage>() : nullptr;
+    };
+    ASSERT_NE(keeper(), nullptr);
+    player.Tap("摇风铃").Wait(0.5);
+    ASSERT_NE(keeper(), nullptr);
+    EXPECT_THAT(keeper()->ClipName(), testing::AnyOf("strike", "heavy"));
+    Look(player, "fight-keeper");
 }
 
 TEST_F(Fights, TheLastLampLeadsToTheFinale) {

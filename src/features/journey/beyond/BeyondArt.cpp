@@ -131,9 +131,8 @@ Node& BeyondOpponent(Kit& ui, int node, int enemy, float cx, float ground, float
 
     const int keeper = node / Rules::kAreaLamps;
     ui.Footprint(cx, ground, width);
-    Node& slot = ui.R("守灯人", cx - width / 2, ground - width, width, width);
-    if (ui.Puppet(slot, fmt::format("Keeper{}", keeper), width / 256) != nullptr) return slot;
-    slot.Destroy();
+    const Rect place{cx - width / 2, ground - width, width, width};
+    if (Node* figure = ui.OwnFigure("守灯人", fmt::format("Keeper{}", keeper), place, width / 256)) return *figure;
     return ui.Raw(ui.Paint("keepers"), cx - width / 2, ground - 0.975f * width, width, width, AtlasRegion(keeper));
 }
 
