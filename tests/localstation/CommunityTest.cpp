@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "localstation/StationTest.h"
 #include "localstation/handlers/Guilds.h"
+#include "localstation/storage/Database.h"
 #include "rules/Growth.h"
 
 namespace jichuan::localstation {
@@ -154,6 +155,49 @@ TEST_F(CommunityTest, ListsAreCappedButReachFriendsAndGuildMatesBelowTheHundredt
     std::vector<int> beyond;
     for (size_t i = 100; i < players.size(); ++i) beyond.push_back(players[i].id);
     EXPECT_THAT(beyond, ElementsAre(crowd[97].id, crowd[99].id, crowd[100].id, crowd[101].id));
+}
+
+// The ranking is kept beside the heroes. It must follow every change of power: one made elsewhere, one made by the
+// very request that shows it, and one in how power is reckoned, which the stored figures of older data miss.
+TEST_F(CommunityTest, TheHundredShownAreTheStrongestAfterEveryChange) {
+    std::deque<Caller> crowd = Crowd(105);
+    const auto strongest = [&] {
+        std::vector<std::pair<int, int>> all;
+        station->Edit(1, [&](World& world) {
+            for (const Account* account : world.Accounts()) all.emplace_back(-Rules::Power(account->hero), account->id);
+        });
+        std::ranges::stable_sort(all);
+        std::vector<int> ids;
+        for (int i = 0; i < 100; ++i) ids.push_back(all[i].second);
+        return ids;
+    };
+    const auto shown = [](const Reply& reply) {
+        std::vector<int> ids;
+        for (int i = 0; i < 100; ++i) ids.push_back(reply.players.at(i).id);
+        return ids;
+    };
+
+    for (int i = 0; i < std::ssize(crowd); ++i) {
+        station->EditHero(1, crowd[i].name, [&](Hero& h) { h.gear[0] = i < 100 ? 1 : 0; });
+    }
+    ali.Edit([](Hero& h) { h.coins = h.ore = 100000; });
+    EXPECT_EQ(shown(gu.Sync()), strongest());
+    EXPECT_NE(shown(gu.Sync()).front(), ali.id);
+
+    Request forge = ali.Stamp({.op = "act", .action = "forge", .arg = 0});
+    forge.compact = false;
+    const Reply forged = ali.Post(forge);
+    ASSERT_TRUE(forged.ok) << forged.message;
+    EXPECT_EQ(shown(forged), strongest());
+    EXPECT_EQ(shown(forged).front(), ali.id) << "the oldest of the strongest";
+
+    for (int i = 0; i < 60; i += 3) station->EditHero(1, crowd[i].name, [&](Hero& h) { h.level = 2 + i % 5; });
+    EXPECT_EQ(shown(gu.Sync()), strongest());
+
+    station.reset();
+    Database(data.Path("station.db"), false).Run("UPDATE accounts SET power = id % 7");
+    Restart();
+    EXPECT_EQ(shown(gu.Sync()), strongest());
 }
 
 TEST_F(CommunityTest, OnlyTheHeadAppointsAndEldersExpelOnlyPlainMembers) {

@@ -71,17 +71,59 @@ void Duel(Context& context) {
     Report(context, Deed::Duel);
 }
 
-// The top of the ranking, and below it only those whom the player's other lists need.
+// Each member's guild, from the guilds' own lists (which every full reply reads for the guild standings anyway).
+std::map<int, int> GuildsOfMembers(World& world) {
+    std::map<int, int> guildOf;
+    for (const Filed<Guild>& guild : world.All<Guild>()) {
+        for (const GuildMember& member : guild->members) guildOf[member.id] = guild->id;
+    }
+    return guildOf;
+}
+
+Peer PeerOf(int id, const Hero& h, int clan) {
+    return {.id = id,
+            .path = h.path,
+            .level = h.level,
+            .stage = h.stage,
+            .tower = h.tower,
+            .power = Rules::Power(h),
+            .clan = clan,
+            .wins = h.duelWins,
+            .outfit = h.outfit,
+            .name = h.name};
+}
+
+// The top of the ranking, and below it, in their order there, only those whom the player's other lists need. Only
+// the accounts shown are read, however many the world holds.
 void ShowPlayers(Context& context) {
+    World& world = context.world;
     const std::vector<int>& follows = context.Mine<Ties>().follows;
     const std::vector<int> gifted = GiftedToday(context);
-    const int guild = GuildOf(context.world, context.id);
-    int place = 0;
-    for (Peer& peer : Ranking(context.world)) {
+    const int guild = GuildOf(world, context.id);
+
+    std::vector<Peer>& shown = context.reply.players;
+    for (const World::Ranked& ranked : world.Strongest(kRanked)) shown.push_back(PeerOf(ranked.id, *ranked.hero, 0));
+    std::vector<int> near = follows;
+    near.push_back(context.id);
+    if (const Guild* mine = FindGuild(world, guild)) {
+        for (const GuildMember& member : mine->members) near.push_back(member.id);
+    }
+    std::vector<Peer> below;
+    for (const int id : near) {
+        const Account* account = world.FindAccount(id);
+        const auto listed = [id](const Peer& peer) { return peer.id == id; };
+        if (account && std::ranges::none_of(shown, listed) && std::ranges::none_of(below, listed)) {
+            below.push_back(PeerOf(id, account->hero, 0));
+        }
+    }
+    std::ranges::sort(below, std::less(), [](const Peer& peer) { return std::pair(-peer.power, peer.id); });
+    shown.insert(shown.end(), below.begin(), below.end());
+
+    std::map<int, int> guildOf = GuildsOfMembers(world);
+    for (Peer& peer : shown) {
+        peer.clan = guildOf[peer.id];
         peer.friend_ = Has(follows, peer.id);
         peer.gifted = Has(gifted, peer.id);
-        const bool near = peer.id == context.id || peer.friend_ || (guild > 0 && peer.clan == guild);
-        if (++place <= kRanked || near) context.reply.players.push_back(std::move(peer));
     }
     context.reply.gifts = std::ssize(gifted);
 }
@@ -110,23 +152,10 @@ void CheckSaying(std::string_view text) {
 }
 
 std::vector<Peer> Ranking(World& world) {
-    std::map<int, int> guildOf;
-    for (const Filed<Guild>& guild : world.All<Guild>()) {
-        for (const GuildMember& member : guild->members) guildOf[member.id] = guild->id;
-    }
+    std::map<int, int> guildOf = GuildsOfMembers(world);
     std::vector<Peer> peers;
     for (const Account* account : world.Accounts()) {
-        const Hero& h = account->hero;
-        peers.push_back({.id = account->id,
-                         .path = h.path,
-                         .level = h.level,
-                         .stage = h.stage,
-                         .tower = h.tower,
-                         .power = Rules::Power(h),
-                         .clan = guildOf[account->id],
-                         .wins = h.duelWins,
-                         .outfit = h.outfit,
-                         .name = h.name});
+        peers.push_back(PeerOf(account->id, account->hero, guildOf[account->id]));
     }
     std::ranges::stable_sort(peers, std::greater(), &Peer::power);
     return peers;

@@ -29,6 +29,10 @@ constexpr const char* kSchemaSteps[] = {R"(
         label TEXT NOT NULL, body TEXT NOT NULL,
         PRIMARY KEY (world, kind, owner, number, label));
     CREATE INDEX documents_by_number ON documents (world, kind, number, owner, label);
+)",
+                                        R"(
+    ALTER TABLE accounts ADD COLUMN power INTEGER NOT NULL DEFAULT 0;
+    CREATE INDEX accounts_by_power ON accounts (world, power DESC, id);
 )"};
 
 void Check(sqlite3* connection, int status) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "rules/Core.h"
+#include "rules/Growth.h"
 
 namespace jichuan::localstation {
 
@@ -70,7 +71,27 @@ void Bells::Wake(std::vector<std::weak_ptr<const Waker>> listeners) {
 }
 
 Storage::Storage(const std::string& file, bool durable, Clock clock)
-    : clock(std::move(clock)), lastNow(this->clock()), database(file, durable) {}
+    : clock(std::move(clock)), lastNow(this->clock()), database(file, durable) {
+    ReckonPowers();
+}
+
+// The ranking orders the accounts by the power stored beside each hero. Another version may reckon power otherwise, so
+// it is reckoned again whenever the data is opened.
+void Storage::ReckonPowers() {
+    database.Begin();
+    std::vector<std::pair<int, int>> changed;
+    {
+        auto rows = database.Query("SELECT id, hero, power FROM accounts");
+        while (rows.Next()) {
+            std::optional<Hero> hero = TryFromJson<Hero>(rows.Text(1));
+            if (!hero) continue;  // answered as damaged when it is asked for
+            Rules::Normalize(*hero);
+            if (const int power = Rules::Power(*hero); power != rows.Int(2)) changed.emplace_back(rows.Int(0), power);
+        }
+    }
+    for (const auto& [id, power] : changed) database.Run("UPDATE accounts SET power = ? WHERE id = ?", {power, id});
+    database.Commit();
+}
 
 Transaction::Transaction(Storage& storage) : storage(storage), lock(storage.mutex), now(storage.clock()) {
     storage.lastNow = now;

@@ -68,6 +68,8 @@ public:
 private:
     friend class Transaction;
 
+    void ReckonPowers();
+
     struct ParsedHero {
         std::string json;
         Hero hero;

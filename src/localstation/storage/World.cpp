@@ -4,6 +4,7 @@
 
 #include "localstation/storage/Transaction.h"
 #include "rules/Core.h"
+#include "rules/Growth.h"
 
 namespace jichuan::localstation {
 
@@ -17,10 +18,14 @@ World& World::Twin() {
 const Account* World::FindAccount(int id) {
     if (const auto found = accounts.find(id); found != accounts.end()) return &found->second.account;
 
-    auto rows = database.Query("SELECT created, rev, hero FROM accounts WHERE id = ? AND world = ?", {id, world});
-    if (!rows.Next()) return nullptr;
-    Account account{id, rows.Number(0), rows.Number(1), transaction.ParseHero(id, rows.Text(2))};
-    return &accounts.emplace(id, Loaded{std::move(account)}).first->second.account;
+    auto rows = database.Query("SELECT id, created, rev, hero FROM accounts WHERE id = ? AND world = ?", {id, world});
+    return rows.Next() ? &Load(id, rows.Number(1), rows.Number(2), rows.Text(3)) : nullptr;
+}
+
+const Account& World::Load(int id, int64_t created, int64_t rev, std::string_view hero) {
+    const auto [found, added] = accounts.try_emplace(id);
+    if (added) found->second.account = {id, created, rev, transaction.ParseHero(id, hero)};
+    return found->second.account;
 }
 
 const Account* World::FindAccount(std::string_view name) {
@@ -35,6 +40,20 @@ std::vector<const Account*> World::Accounts() {
     return all;
 }
 
+std::vector<World::Ranked> World::Strongest(int count) {
+    FlushAccounts();  // the order is the rows', so what this transaction changed goes there first
+    std::vector<Ranked> strongest;
+    auto rows =
+        database.Query("SELECT id, hero FROM accounts WHERE world = ? ORDER BY power DESC, id LIMIT ?", {world, count});
+    while (rows.Next()) {
+        const int id = rows.Int(0);
+        const auto loaded = accounts.find(id);
+        strongest.push_back(
+            {id, loaded != accounts.end() ? &loaded->second.account.hero : &transaction.ParseHero(id, rows.Text(1))});
+    }
+    return strongest;
+}
+
 Account& World::EditAccount(int id) {
     Rules::Ensure(FindAccount(id), "没有找到这位玩家");
     Loaded& loaded = accounts.at(id);
@@ -44,18 +63,25 @@ Account& World::EditAccount(int id) {
 }
 
 Account& World::CreateAccount(const Hero& hero) {
-    database.Run("INSERT INTO accounts (world, name, created, rev, hero) VALUES (?, ?, ?, 1, ?)",
-                 {world, hero.name, transaction.Now(), ToJson(hero)});
+    database.Run("INSERT INTO accounts (world, name, created, rev, hero, power) VALUES (?, ?, ?, 1, ?, ?)",
+                 {world, hero.name, transaction.Now(), ToJson(hero), Rules::Power(hero)});
     return EditAccount(FindAccount(hero.name)->id);
 }
 
-void World::Flush() {
+void World::FlushAccounts() {
     for (const auto& [id, loaded] : accounts) {
         if (!loaded.edited) continue;
         // An unchanged row is left alone, so that a request which changes nothing does not wait for the disk.
-        database.Run("UPDATE accounts SET rev = ?2, hero = ?3 WHERE id = ?1 AND (rev != ?2 OR hero != ?3)",
-                     {id, loaded.account.rev, ToJson(loaded.account.hero)});
+        const Hero& hero = loaded.account.hero;
+        database.Run(
+            "UPDATE accounts SET rev = ?2, hero = ?3, power = ?4 WHERE id = ?1 AND (rev != ?2 OR hero != ?3 OR power "
+            "!= ?4)",
+            {id, loaded.account.rev, ToJson(hero), Rules::Power(hero)});
     }
+}
+
+void World::Flush() {
+    FlushAccounts();
     FlushDocuments();
 }
 

@@ -41,6 +41,13 @@ public:
     const Account* FindAccount(std::string_view name);
     // By id.
     std::vector<const Account*> Accounts();
+    // The `count` most powerful accounts (Rules::Power), the oldest first among equals. Reads only those, and keeps
+    // no copy: each hero stays valid until its account is read again after a change.
+    struct Ranked {
+        int id = 0;
+        const Hero* hero = nullptr;
+    };
+    std::vector<Ranked> Strongest(int count);
 
     // An account to change, its hero ticked to now first. Leave `rev` alone when one player's act changes another:
     // raising it would refuse whatever that player does next.
@@ -55,7 +62,10 @@ private:
         bool edited = false;
     };
 
+    void FlushAccounts();
     void Flush();
+    // An account already loaded is kept as this transaction has changed it.
+    const Account& Load(int id, int64_t created, int64_t rev, std::string_view hero);
 
     Transaction& transaction;
     std::map<int, Loaded> accounts;
