@@ -106,6 +106,10 @@ TEST_F(MarketJourney, TheBagStartsAgainForANewSignIn) {
     player.Session().token = Elsewhere().Session().token;
     EXPECT_FALSE(player.Go("shop").Go("bag").Sees("饮灵露"));
     EXPECT_EQ(player.Page(), "bag");
+
+    player.Tap("丹露").Tap("灵露").Tap("批量出售");
+    player.Session().token = Elsewhere().Session().token;
+    EXPECT_FALSE(player.Tap("取消").Sees("饮灵露")) << "closing the sheet starts again too";
 }
 
 TEST_F(MarketJourney, TheWardrobeOpensOnItsGiftAndSellsTheRest) {

@@ -42,7 +42,12 @@ void Market::SubmitMarket(MarketView from, std::string action, int arg) {
 
 bool Market::CloseMarketOverlay() {
     if (!MarketModal()) return false;
-    ShowSheet(marketView == MarketView::Review ? MarketView::Sale : MarketView::Shelf);
+    if (marketView == MarketView::Review) {
+        ShowSheet(MarketView::Sale);
+    } else {
+        ResetMarket();
+        shell.Draw();
+    }
     return true;
 }
 
