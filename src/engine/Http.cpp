@@ -41,7 +41,10 @@ class CurlExchange final : public HttpExchange {
 public:
     CurlExchange(std::shared_ptr<CURLM> pool, HttpRequest asked, const std::string& trustedCertificate)
         : pool(std::move(pool)), request(std::move(asked)), easy(curl_easy_init()) {
-        if (!easy) throw std::runtime_error("Cannot start an HTTP exchange");
+        if (!easy) {
+            if (request.body) Wipe(*request.body);
+            throw std::runtime_error("Cannot start an HTTP exchange");
+        }
         SetUpConnection(trustedCertificate);
         if (request.body) SetUpBody();
         Set(CURLOPT_WRITEFUNCTION, &Receive);
