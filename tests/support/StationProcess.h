@@ -40,6 +40,8 @@ public:
         return {words.at(1), words.at(4)};
     }
 
+    pid_t Pid() const { return pid; }
+
     // While frozen it answers nothing, though the system still takes requests in for it.
     void Freeze() const {
         kill(pid, SIGSTOP);

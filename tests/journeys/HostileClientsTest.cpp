@@ -1,0 +1,287 @@
+// The real program beside strangers who flood it and starve it from addresses of their own, while a player plays.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <future>
+#include <thread>
+
+#include "app/Trail.h"
+#include "base/SecureRandom.h"
+#include "localstation/storage/Database.h"
+#include "support/Journey.h"
+#include "support/StationProcess.h"
+
+namespace jichuan {
+namespace {
+
+using namespace std::chrono_literals;
+using Steady = std::chrono::steady_clock;
+using localstation::Database;
+
+// One connection, spoken by hand, since the client's library cannot choose the address that it comes from.
+class Stranger {
+public:
+    Stranger(const std::string& from, int port) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET};
+        inet_pton(AF_INET, from.c_str(), &address.sin_addr);
+        bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        address.sin_port = htons(port);
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << from;
+    }
+    Stranger(const Stranger&) = delete;
+    ~Stranger() { close(socket); }
+
+    // False once the station has hung up.
+    bool Send(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (sent <= 0) return false;
+            bytes.remove_prefix(sent);
+        }
+        return true;
+    }
+
+    // Without waiting. What the station said before it hung up is dropped.
+    bool HungUp() {
+        char chunk[4096];
+        ssize_t read;
+        while ((read = recv(socket, chunk, sizeof chunk, MSG_DONTWAIT)) > 0) continue;
+        return read == 0 || errno != EAGAIN;
+    }
+
+    // What the station sends until it hangs up, or until `patience` is over.
+    std::string Receive(std::chrono::milliseconds patience) {
+        const timeval limit{.tv_sec = patience.count() / 1000, .tv_usec = patience.count() % 1000 * 1000};
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        std::string received;
+        char chunk[4096];
+        for (ssize_t read; (read = recv(socket, chunk, sizeof chunk, 0)) > 0;) received.append(chunk, read);
+        return received;
+    }
+
+    void Post(std::string_view path, const std::string& body) {
+        Send(
+            fmt::format("POST {} HTTP/1.1\r\nHost: station\r\nContent-Type: application/json\r\nContent-Length: "
+                        "{}\r\nConnection: close\r\n\r\n{}",
+                        path, body.size(), body));
+    }
+
+    // The body of the answer; empty when none came.
+    std::string Answer(std::chrono::milliseconds patience = 20s) {
+        const std::string received = Receive(patience);
+        const size_t start = received.find("\r\n\r\n");
+        return start == std::string::npos ? "" : received.substr(start + 4);
+    }
+
+private:
+    const int socket;
+};
+
+Reply Ask(const std::string& from, int port, const Request& request) {
+    Stranger stranger(from, port);
+    stranger.Post("/api", ToJson(request));
+    const std::string answer = stranger.Answer();
+    return answer.empty() ? Reply{} : FromJson<Reply>(answer);
+}
+
+int ThreadsOf(int pid) {
+    std::ifstream status(fmt::format("/proc/{}/status", pid));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("Threads:")) return ParseInteger(Trim(line.substr(8))).value_or(0);
+    }
+    return 0;
+}
+
+int PortOf(const std::string& url) {
+    return ParseInteger(Split(url, ':').back()).value();
+}
+
+class HostileClients : public Journey {
+protected:
+    HostileClients() {
+        process.emplace("serve --port 0 --data '" + data + "'");
+        const StationProcess::Addresses addresses = process->AwaitReady();
+        securePort = PortOf(addresses.secure);
+        plainPort = PortOf(addresses.firstWorld);
+        player.emplace(Player::Options{
+            .data = folder.Path("device"),
+            .deployment = {.publicStation = addresses.secure, .trustedCertificate = data + "/certificate.pem"}});
+    }
+
+    Hero Operate(const std::string& options = "") {
+        return FromJson<Hero>(StationProcess(fmt::format("hero 阿栗 --data '{}' {}", data, options)).ReadLine());
+    }
+
+    // One header line after another, as long as the station reads them.
+    std::future<std::string> FloodHeaders() {
+        return std::async(std::launch::async, [this] {
+            Stranger stranger("127.0.0.2", plainPort);
+            const std::string lines = [] {
+                std::string line = "X-Filler: " + std::string(1000, 'a') + "\r\n", lines;
+                for (int copy = 0; copy < 64; ++copy) lines += line;
+                return lines;
+            }();
+            size_t sent = 0;
+            if (stranger.Send("GET /bulletin HTTP/1.1\r\nHost: station\r\n")) {
+                while (sent < kFlood && stranger.Send(lines)) sent += lines.size();
+            }
+            EXPECT_LT(sent, kFlood) << "the station should stop reading";
+            return stranger.Receive(5s);
+        });
+    }
+
+    // Sockets that each send a byte twice a second, as a request that never ends. Returns how many were cut off.
+    std::future<int> Trickle(int count) {
+        return std::async(std::launch::async, [this, count] {
+            std::vector<std::unique_ptr<Stranger>> tricklers;
+            // A third knock on the secure port, with a record of the handshake that is never finished.
+            for (int one = 0; one < count; ++one) {
+                const bool secure = one % 3 == 0;
+                tricklers.push_back(std::make_unique<Stranger>("127.0.0.3", secure ? securePort : plainPort));
+                tricklers.back()->Send(secure ? std::string_view("\x16\x03\x01\x02\x00", 5) : "GET /");
+            }
+            int cut = 0;
+            for (const auto until = Steady::now() + 20s; cut < count && Steady::now() < until;) {
+                cut = 0;
+                for (const auto& trickler : tricklers) {
+                    if (trickler->HungUp()) {
+                        ++cut;
+                    } else {
+                        trickler->Send("a");
+                    }
+                }
+                std::this_thread::sleep_for(500ms);
+            }
+            return cut;
+        });
+    }
+
+    // Wrong passwords for the player's name, one after another.
+    std::future<std::vector<std::string>> Guess(int count) {
+        return std::async(std::launch::async, [this, count] {
+            std::vector<std::string> codes;
+            for (int guess = 0; guess < count; ++guess) {
+                const Request login{.op = "login", .name = "阿栗", .password = fmt::format("guess-{:04}", guess)};
+                codes.push_back(Ask("127.0.0.4", plainPort, login).code);
+            }
+            return codes;
+        });
+    }
+
+    // New accounts from one address. Returns the names that it was given.
+    std::future<std::vector<std::string>> Enrol(int count) {
+        return std::async(std::launch::async, [this, count] {
+            std::vector<std::string> admitted;
+            for (int newcomer = 0; newcomer < count; ++newcomer) {
+                const std::string name = fmt::format("来客{}", newcomer);
+                const Request registration{.op = "register", .name = name, .password = kPassword};
+                const Reply reply = Ask("127.0.0.5", plainPort, registration);
+                EXPECT_THAT(reply.code, testing::AnyOf("OK", "RATE")) << name;
+                if (reply.ok) admitted.push_back(name);
+            }
+            return admitted;
+        });
+    }
+
+    static constexpr size_t kFlood = 96 << 20;
+    const std::string data = folder.Path("served");
+    std::optional<StationProcess> process;
+    int securePort = 0;
+    int plainPort = 0;
+    std::optional<Player> player;
+};
+
+TEST_F(HostileClients, StrangersWhoFloodAndStarveTheStationNeitherLockOutNorShortchangeItsPlayer) {
+    constexpr int kPrice = 35;
+    constexpr int kTricklers = 300;
+    constexpr int kWatches = 150;
+    player->Register("阿栗", kPassword).Go("home").Tap("自己逛逛");
+    int coins = Operate(R"(--set '{"coins":9000}')").coins;
+    player->Login("阿栗", kPassword);
+    const int herbs = player->Hero().herbs;
+
+    // A night watcher from an address of its own, with many long polls open on one room.
+    const Reply watcher = Ask("127.0.0.6", plainPort, {.op = "register", .name = "守夜人", .password = kPassword});
+    const Reply party = Ask("127.0.0.6", plainPort,
+                            {.op = "party",
+                             .token = watcher.token,
+                             .rid = RandomId(),
+                             .action = "create",
+                             .text = "open",
+                             .rev = watcher.rev});
+    ASSERT_TRUE(party.ok) << party.message;
+    std::vector<std::unique_ptr<Stranger>> watches;
+    for (int watch = 0; watch < kWatches; ++watch) {
+        watches.push_back(std::make_unique<Stranger>("127.0.0.6", plainPort));
+        watches.back()->Post(
+            "/party/watch",
+            ToJson(Request{.token = watcher.token, .target = party.party->room, .rev = party.party->serial}));
+    }
+
+    auto headers = FloodHeaders();
+    auto tricklers = Trickle(kTricklers);
+    auto guesses = Guess(30);
+    auto newcomers = Enrol(12);
+
+    int bought = 0;
+    int mostThreads = 0;
+    while (tricklers.wait_for(0s) != std::future_status::ready && bought < 200) {
+        player->Trail().Act("buy", 0);
+        player->Settle();
+        ASSERT_NE(player->Page(), "receipts") << "the purchase should be settled at once";
+        coins -= kPrice;
+        ++bought;
+        ASSERT_EQ(player->Hero().coins, coins);
+        ASSERT_EQ(Operate().coins, coins);
+        mostThreads = std::max(mostThreads, ThreadsOf(process->Pid()));
+        std::this_thread::sleep_for(20ms);  // a brisk player, for as long as the tricklers try
+    }
+    EXPECT_LT(mostThreads, 32) << "waiting connections should not hold a thread each";
+
+    // The room empties, and every watch hears of it at once.
+    EXPECT_TRUE(Ask("127.0.0.6", plainPort,
+                    {.op = "party",
+                     .token = watcher.token,
+                     .rid = RandomId(),
+                     .action = "leave",
+                     .target = party.party->room,
+                     .rev = party.rev})
+                    .ok);
+    int told = 0;
+    for (const auto& watch : watches) {
+        const std::string answer = watch->Answer();
+        told += !answer.empty() && FromJson<Reply>(answer).party.value().room != party.party->room;
+    }
+    EXPECT_EQ(told, kWatches);
+
+    EXPECT_EQ(tricklers.get(), kTricklers);
+    EXPECT_THAT(headers.get(), testing::AnyOf("", testing::StartsWith("HTTP/1.1 431")));
+    const std::vector<std::string> codes = guesses.get();
+    EXPECT_NE(codes.front(), "RATE");
+    EXPECT_EQ(codes.back(), "RATE");
+    const std::vector<std::string> admitted = newcomers.get();
+    EXPECT_THAT(admitted.size(), testing::AllOf(testing::Ge(1u), testing::Lt(12u)));
+
+    player->Restart().Login("阿栗", kPassword);
+    EXPECT_EQ(player->Page(), "home") << "the owner's password should still open the account";
+    EXPECT_EQ(process->Stop(SIGTERM), 0);
+
+    EXPECT_EQ(Operate().herbs, herbs + 6 * bought) << "each purchase once";
+    Database database(data + "/station.db", false);
+    for (int newcomer = 0; newcomer < 12; ++newcomer) {
+        const std::string name = fmt::format("来客{}", newcomer);
+        EXPECT_EQ(database.Number("SELECT count(*) FROM accounts WHERE name = ?", {name}),
+                  std::ranges::count(admitted, name))
+            << name;
+    }
+    Database::Rows check = database.Query("PRAGMA integrity_check");
+    ASSERT_TRUE(check.Next());
+    EXPECT_EQ(check.Text(0), "ok");
+}
+
+}  // namespace
+}  // namespace jichuan
