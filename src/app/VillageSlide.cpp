@@ -54,7 +54,9 @@ void VillageSlide::Slide(int street) {
 }
 
 void VillageSlide::BeginDrag(const Pointer& finger) {
-    if (pointer != Pointer::kNone || std::abs(finger.Travel().y) > std::abs(finger.Travel().x)) return;
+    if (pointer != Pointer::kNone || !finger.Primary() || std::abs(finger.Travel().y) > std::abs(finger.Travel().x)) {
+        return;
+    }
     pointer = finger.id;
     press = ToLocal(finger.position).x;
     anchor = content.Position().x;

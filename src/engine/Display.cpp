@@ -65,12 +65,21 @@ void DeliverKeyText(const SDL_KeyboardEvent& event, Input& input) {
     input.Type(text);
 }
 
+constexpr std::pair<Uint8, Pointer::Button> kButtons[] = {
+    {SDL_BUTTON_LEFT, Pointer::Button::Primary},
+    {SDL_BUTTON_RIGHT, Pointer::Button::Secondary},
+    {SDL_BUTTON_MIDDLE, Pointer::Button::Middle},
+};
+
 void DeliverButton(const SDL_MouseButtonEvent& event, float pixelsPerPoint, Input& input) {
-    if (event.button != SDL_BUTTON_LEFT) return;
+    const auto* found = std::find_if(std::begin(kButtons), std::end(kButtons),
+                                     [&](const auto& entry) { return entry.first == event.button; });
+    if (found == std::end(kButtons)) return;
+    const int id = Pointer::MouseId(found->second);
     const Vec2 point{event.x * pixelsPerPoint, event.y * pixelsPerPoint};
-    if (event.type == SDL_MOUSEBUTTONDOWN) return input.Press(point);
-    input.Move(point);
-    input.Release();
+    if (event.type == SDL_MOUSEBUTTONDOWN) return input.Press(point, id, found->second);
+    input.Move(point, id);
+    input.Release(id);
 }
 
 void DeliverFinger(const SDL_TouchFingerEvent& event, Vec2 screen, Input& input) {
@@ -189,7 +198,12 @@ void Display::Deliver(const SDL_Event& event, Engine& engine) {
     case SDL_WINDOWEVENT: DeliverWindowEvent(event, engine); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: DeliverButton(event.button, PixelsPerPoint(), input); break;
-    case SDL_MOUSEMOTION: input.Move({event.motion.x * PixelsPerPoint(), event.motion.y * PixelsPerPoint()}); break;
+    case SDL_MOUSEMOTION:
+        for (const auto& [code, button] : kButtons) {
+            input.Move({event.motion.x * PixelsPerPoint(), event.motion.y * PixelsPerPoint()},
+                       Pointer::MouseId(button));
+        }
+        break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: DeliverFinger(event.tfinger, renderer.Size(), input); break;

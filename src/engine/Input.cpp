@@ -32,18 +32,21 @@ bool TakesPresses(const Handle<Node>& node) {
 
 }  // namespace
 
-void Input::Press(Vec2 point, int id) {
+void Input::Press(Vec2 point, int id, Pointer::Button button) {
     End(id, true);  // its release was lost
     Node* hit = scene.HitTest(point);
     const Contact contact{std::make_shared<Pointer>(), PressHandler(hit), DragHandler(hit)};
-    contact.pointer->id = id;
-    contact.pointer->position = contact.pointer->pressPosition = point;
+    Pointer& pointer = *contact.pointer;
+    pointer.id = id;
+    pointer.button = button;
+    pointer.position = pointer.pressPosition = point;
+    if (!pointer.Primary()) pointer.CancelClick();
     presses.push_back(contact);
 
-    if (contact.pressed.Get() != scene.Focused()) scene.SetFocused(nullptr);
+    if (pointer.Primary() && contact.pressed.Get() != scene.Focused()) scene.SetFocused(nullptr);
     if (!TakesPresses(contact.pressed)) return;
-    StartFade(*contact.pressed);
-    CallHook(contact.pressed->onPress, *contact.pointer);
+    if (pointer.Primary()) StartFade(*contact.pressed);
+    CallHook(contact.pressed->onPress, pointer);
 }
 
 void Input::Move(Vec2 point, int id) {

@@ -31,7 +31,7 @@ class Input {
 public:
     Input(Scene& scene, Clipboard& clipboard) : scene(scene), clipboard(clipboard) {}
 
-    void Press(Vec2 point, int id = Pointer::kMouse);
+    void Press(Vec2 point, int id = Pointer::kMouse, Pointer::Button button = Pointer::Button::Primary);
     void Move(Vec2 point, int id = Pointer::kMouse);
     // Lifts the pointer where it last was.
     void Release(int id = Pointer::kMouse);

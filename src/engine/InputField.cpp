@@ -67,11 +67,14 @@ InputField::InputField(const Placement& placement, Rect textArea) : Picture(plac
 
     SetHitTarget(true);
     onPress = [this](Pointer& pointer) {
+        if (!pointer.Primary()) return;
         const size_t offset = OffsetAt(label->ToLocal(pointer.position));
         Focus();
         MoveCaret(offset, false);
     };
-    onDrag = [this](Pointer& pointer) { MoveCaret(OffsetAt(label->ToLocal(pointer.position)), true); };
+    onDrag = [this](Pointer& pointer) {
+        if (pointer.Primary()) MoveCaret(OffsetAt(label->ToLocal(pointer.position)), true);
+    };
     marks->update = [this](float seconds) { Blink(seconds); };
 }
 

@@ -46,10 +46,13 @@ private:
 
 }  // namespace
 
+// Presses reach only a node that is active and interactable, so the ring asks no more than the button.
 void BrushTouch(Node& node) {
     node.onPress = [&node, earlier = std::move(node.onPress)](Pointer& pointer) {
-        const Vec2 point = node.ToLocal(pointer.position);
-        node.Add<TouchMark>("落墨", {point.x - 45, point.y - 45, 90, 90});
+        if (pointer.Primary()) {
+            const Vec2 point = node.ToLocal(pointer.position);
+            node.Add<TouchMark>("落墨", {point.x - 45, point.y - 45, 90, 90});
+        }
         if (earlier) earlier(pointer);
     };
 }
@@ -57,7 +60,7 @@ void BrushTouch(Node& node) {
 void FairSwipe(Node& node, std::function<void(int, int)> turn) {
     auto owner = std::make_shared<int>(Pointer::kNone);
     node.onDragBegin = [owner](Pointer& pointer) {
-        if (*owner == Pointer::kNone) *owner = pointer.id;
+        if (*owner == Pointer::kNone && pointer.Primary()) *owner = pointer.id;
     };
     node.onDragEnd = [&node, owner, turn = std::move(turn)](Pointer& pointer) {
         if (*owner != pointer.id) return;
@@ -75,8 +78,12 @@ void FairSwipe(Node& node, std::function<void(int, int)> turn) {
 void InkSwipe(Node& node, std::function<void(float)> preview, std::function<void(float)> release) {
     const auto delta = [&node](const Pointer& pointer) { return pointer.Travel().x / node.WorldScale(); };
     node.onDragBegin = [](Pointer& pointer) { pointer.CancelClick(); };
-    node.onDrag = [delta, preview = std::move(preview)](Pointer& pointer) { preview(delta(pointer)); };
-    node.onDragEnd = [delta, release](Pointer& pointer) { release(pointer.cancelled ? 0 : delta(pointer)); };
+    node.onDrag = [delta, preview = std::move(preview)](Pointer& pointer) {
+        if (pointer.Primary()) preview(delta(pointer));
+    };
+    node.onDragEnd = [delta, release](Pointer& pointer) {
+        if (pointer.Primary()) release(pointer.cancelled ? 0 : delta(pointer));
+    };
     node.onClick = [release] { release(0); };
 }
 

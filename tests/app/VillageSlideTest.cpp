@@ -12,10 +12,10 @@ namespace {
 class VillageSlideTest : public testing::Test {
 protected:
     // The strip follows only what comes after the move that begins the drag.
-    void Hold(float travel, int finger = 1) {
+    void Hold(float travel, int finger = 1, Pointer::Button button = Pointer::Button::Primary) {
         const Vec2 start{360, 300};
         const Vec2 begun = start + Vec2{std::copysign(10.f, travel), 0};
-        engine.input.Press(start, finger);
+        engine.input.Press(start, finger, button);
         engine.input.Move(begun, finger);
         engine.input.Move(begun + Vec2{travel, 0}, finger);
     }
@@ -44,6 +44,14 @@ TEST_F(VillageSlideTest, AFlickTurnsOneStreetAndALongDragLandsOnTheNearest) {
         EXPECT_EQ(Rest(), -720 * to) << from << " " << travel;
         EXPECT_FALSE(slide.InMotion());
     }
+}
+
+TEST_F(VillageSlideTest, OnlyThePrimaryButtonDragsIt) {
+    const int right = Pointer::MouseId(Pointer::Button::Secondary);
+    Hold(-400, right, Pointer::Button::Secondary);
+    EXPECT_FALSE(slide.InMotion());
+    engine.input.Release(right);
+    EXPECT_EQ(Rest(), -720);
 }
 
 TEST_F(VillageSlideTest, OneFingerHoldsItUntilFocusIsLost) {

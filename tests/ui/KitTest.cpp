@@ -138,6 +138,26 @@ TEST_F(KitTest, ATapRingsAndSoundsUnlessARequestIsInFlight) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(KitTest, OnlyAPrimaryPressOnAnInteractableButtonRingsAndTaps) {
+    int taps = 0;
+    Picture& button = ui.TapArea(0, 0, 100, 100, [&] { ++taps; });
+    Input& input = player.Engine().input;
+    for (const Pointer::Button other : {Pointer::Button::Secondary, Pointer::Button::Middle}) {
+        input.Press({190, 190}, Pointer::MouseId(other), other);
+        input.Release(Pointer::MouseId(other));
+    }
+    EXPECT_THAT(button.Children(), IsEmpty());
+    EXPECT_EQ(taps, 0);
+
+    button.SetInteractable(false);
+    player.Tap(190, 190);
+    EXPECT_THAT(button.Children(), IsEmpty());
+    button.SetInteractable(true);
+    player.Tap(190, 190);
+    EXPECT_EQ(button.Children().size(), 1u);
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(KitTest, PanelsAreCutNearlySquareAndSmallBoxesKeepTheirRadius) {
     const auto drawn = [this](float side, float radius) {
         return ui.Box(0, 0, side, side, Pale, radius).SliceUnits() * 16 / Sprites::kPanelBorder;

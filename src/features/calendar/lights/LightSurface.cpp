@@ -21,7 +21,7 @@ LightSurface::LightSurface(const Placement& placement, int size) : Node(placemen
 }
 
 void LightSurface::OnPointerDown(const Pointer& pointer) {
-    if (finger != Pointer::kNone) return;
+    if (finger != Pointer::kNone || !pointer.Primary()) return;
     finger = pointer.id;
     prior = Point(pointer);
     last = -1;

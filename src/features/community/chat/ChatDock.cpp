@@ -36,7 +36,7 @@ void ChatDock::Snap() {
 
 void ChatDock::Grab(Pointer& press) {
     press.CancelClick();
-    if (pointer != Pointer::kNone) return;
+    if (pointer != Pointer::kNone || !press.Primary()) return;
     pointer = press.id;
     offset = handle->Position() - page->ToLocal(press.pressPosition);
 }

@@ -20,6 +20,7 @@ void Breathing::BindBreath(Node& button) {
 
 // A press that starts a hold is still a tap, so a quick release sends one breath through the button.
 void Breathing::Press(Pointer& pointer) {
+    if (!pointer.Primary()) return;
     if (session.busy || Covered() || (breathPointer && breathPointer->down)) return pointer.CancelClick();
 
     session.PreviewStationClock();
