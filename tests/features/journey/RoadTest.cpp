@@ -1,6 +1,7 @@
 // The map and its story, trips, and the hearth.
 #include "app/Trail.h"
 #include "engine/Engine.h"
+#include "engine/TextLayout.h"
 #include "rules/Growth.h"
 #include "rules/Road.h"
 #include "rules/RoadTables.h"
@@ -82,6 +83,31 @@ TEST_F(Road, EveryEntryAndEndingIsLegible) {
     Look(player.Back(), "map-end");
     player.Tap("看结局").Tap("翻阅手记");
     for (int entry = 24; entry >= 0; --entry, player.Tap("上页")) EXPECT_THAT(player.Blemishes(), testing::IsEmpty());
+}
+
+// The heading's rules run in from the page's margins and stop short of its words.
+TEST_F(Road, TheEndingsRulesStopShortOfItsHeading) {
+    Player& player = Register("阿栗");
+    Edit(player, [](Hero& h) { Finished(h), h.decisions = {2, 2, 2, 2}; });
+    player.Go("map").Tap("看结局");
+    ASSERT_EQ(player.Page(), "ending");
+    const std::vector<VisibleLabel> labels = player.Engine().scene.VisibleLabels();
+    const auto heading = std::ranges::find_if(
+        labels, [](const VisibleLabel& shown) { return shown.label->Text().starts_with("二十四关"); });
+    ASSERT_NE(heading, labels.end());
+    const float left = heading->screenRect.x + heading->label->Layout().extent.x;
+    const float right = left + heading->label->TextSize().x;
+    std::vector<Rect> rules;
+    for (const Handle<Node>& node : player.Engine().scene.ActiveNodes()) {
+        const Rect box = node->ScreenRect();
+        if (box.h == 2 && box.y == 66) rules.push_back(box);
+    }
+    ASSERT_EQ(rules.size(), 2u);
+    std::ranges::sort(rules, {}, &Rect::x);
+    EXPECT_EQ(rules[0].x, 58);
+    EXPECT_EQ(rules[1].Right(), 662);
+    EXPECT_LT(rules[0].Right(), left - 6);
+    EXPECT_GT(rules[1].x, right + 6);
 }
 
 TEST_F(Road, AHeroPastTheEndWithNoDecisionsStillHasAMap) {

@@ -84,9 +84,10 @@ void Storybook::Ending() {
     const std::string title = story.substr(0, story.find(kDot));
     const std::string tale = lastDot == story.npos ? story : story.substr(lastDot + kDot.size());
 
-    ui.Box(58, 66, 151, 2, Rule, 0);
+    // The rules stop at the heading's box, whose words come within 12 units of its edges.
+    ui.Box(58, 66, 136, 2, Rule, 0);
     ui.T("二十四关   ·   四喜灶开张", 194, 37, 332, 58, 27, Gold);
-    ui.Box(511, 66, 151, 2, Rule, 0);
+    ui.Box(526, 66, 136, 2, Rule, 0);
     ui.T(Trim(title), 27, 90, 666, 116, 76, Ink, Mid, true);
     DrawEndingPicture();
     if (!session.stillFight) ui.Motes();
