@@ -96,12 +96,16 @@ void StepAnimation::Shake(float u) const {
 
 // Each moment is marked once, however long the frame that passes it.
 void StepAnimation::Cue(float u) {
-    const auto passes = [before = std::exchange(shown, u), u](float moment) { return before <= moment && u > moment; };
+    const float before = std::exchange(shown, u);
+    const auto passes = [before, u](float moment) { return before <= moment && u > moment; };
     if (passes(kFoeHurt) && exchange.hit > 0) {
         PaperStage::Cue(foe.node, "hurt", 0.16f * duration);
         sound.Tone(exchange.move == Move::Burst ? kBurstLands : Sound::kRise);
     }
-    if (passes(kFoeStrikes)) PaperStage::Cue(foe.node, exchange.heavy ? "heavy" : "strike", 0.44f * duration);
+    // The answer starts on its moment; the other marks follow theirs.
+    if (before < kFoeStrikes && u >= kFoeStrikes) {
+        PaperStage::Cue(foe.node, exchange.heavy ? "heavy" : "strike", 0.44f * duration);
+    }
     if (passes(kHeroStruck)) {
         if (exchange.loss > 0) PaperStage::Cue(hero.node, "hurt", 0.32f * duration);
         sound.Tone(exchange.move == Move::Defend ? kBlowParried : Sound::kLoss);
@@ -112,7 +116,7 @@ Label& StepAnimation::FightDelta(int loss, float x, bool critical) {
     std::string text;
     if (loss > 0) text = fmt::format("{}{}", critical ? "会心 -" : "-", loss);
     if (loss < 0) text = fmt::format("+{}", -loss);
-    Label& label = ui.T(text, x, 318, 250, 72, 52, loss > 0 ? Red : Green, Mid, true);
+    Label& label = ui.T(text, x, 318, 250, 72, 52, loss > 0 ? Red : loss < 0 ? Green : Ink, Mid, true);
     ui.Stroke(label, Cream, 3);
     label.SetActive(false);
     return label;
