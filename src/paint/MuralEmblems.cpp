@@ -22,23 +22,23 @@ private:
     Vec2 Sway() const { return {491 + 3 * std::sin(1.5f * time), 50 + 3 * std::cos(1.6f * time)}; }
     Vec2 Afloat() const { return {Sway().x, 163 + std::sin(1.8f * time)}; }
 
-    void LineNear(Vec2 place, Vec2 from, Vec2 to, float width, Color color) {
-        Line(place + from, place + to, width, color);
+    void StrokeNear(Vec2 place, Vec2 from, Vec2 to, float width, Color color) {
+        Stroke(place + from, place + to, width, color);
     }
 
     void Kite() {
         const Vec2 kite = Sway();
-        LineNear(kite, {0, 15}, {6, 31}, 1.5f, Ink);
-        LineNear(kite, {6, 31}, {16, 39 + 3 * std::sin(time)}, 2, Red);
-        LineNear(kite, {-8, -5}, {2, 6}, 15, Red);
-        LineNear(kite, {7, -6}, {-2, 6}, 13, Amber);
-        LineNear(kite, {0, -11}, {0, 16}, 1.5f, Ink);
-        LineNear(kite, {-13, -2}, {13, -2}, 1.5f, Ink);
+        StrokeNear(kite, {0, 15}, {6, 31}, 1.5f, Ink);
+        StrokeNear(kite, {6, 31}, {16, 39 + 3 * std::sin(time)}, 2, Red);
+        StrokeNear(kite, {-8, -5}, {2, 6}, 15, Red);
+        StrokeNear(kite, {7, -6}, {-2, 6}, 13, Amber);
+        StrokeNear(kite, {0, -11}, {0, 16}, 1.5f, Ink);
+        StrokeNear(kite, {-13, -2}, {13, -2}, 1.5f, Ink);
     }
 
     void Raft(Color color) {
-        LineNear(Afloat(), {-23, 4}, {23, 4}, 2, Glow);
-        LineNear(Afloat(), {-16, 0}, {16, 0}, 6, color);
+        StrokeNear(Afloat(), {-23, 4}, {23, 4}, 2, Glow);
+        StrokeNear(Afloat(), {-16, 0}, {16, 0}, 6, color);
     }
 
     void Blooms() {
@@ -49,17 +49,17 @@ private:
 
     void FlowerBoat() {
         Raft(Ink);
-        LineNear(Afloat(), {-19, -6}, {-15, 2}, 3, Ink);
-        LineNear(Afloat(), {15, 2}, {19, -6}, 3, Ink);
+        StrokeNear(Afloat(), {-19, -6}, {-15, 2}, 3, Ink);
+        StrokeNear(Afloat(), {15, 2}, {19, -6}, 3, Ink);
         Blooms();
     }
 
     void BambooShoots() {
         for (const Vec2 root : {Vec2{475, 170}, Vec2{489, 166}, Vec2{503, 162}}) {
-            LineNear(root, {0, 0}, {2, -13}, 10, Leaf);
-            LineNear(root, {2, -12}, {5, -20}, 5, Leaf);
-            LineNear(root, {-5, -4}, {4, -9}, 2, Amber);
-            LineNear(root, {3, -17}, {9, -22}, 2, Leaf);
+            StrokeNear(root, {0, 0}, {2, -13}, 10, Leaf);
+            StrokeNear(root, {2, -12}, {5, -20}, 5, Leaf);
+            StrokeNear(root, {-5, -4}, {4, -9}, 2, Amber);
+            StrokeNear(root, {3, -17}, {9, -22}, 2, Leaf);
         }
     }
 
@@ -78,14 +78,14 @@ private:
         Spot({489, 163}, 17, 9, Leaf);
         Spot({489, 159}, 17, 5, Glow);
         Spot({489, 159}, 13, 3, Amber);
-        for (int i = 0; i < 3; ++i) LineNear({481 + 8.0f * i, 150}, {0, 0}, {3 * std::sin(i + time), -11}, 2, Snow);
+        for (int i = 0; i < 3; ++i) StrokeNear({481 + 8.0f * i, 150}, {0, 0}, {3 * std::sin(i + time), -11}, 2, Snow);
     }
 
     void Persimmons() {
-        Line({451, 23}, {513, 38}, 3, Ink);
+        Stroke({451, 23}, {513, 38}, 3, Ink);
         for (int i = 0; i < 3; ++i) {
             const Vec2 fruit{470 + 17.0f * i, i == 1 ? 52.0f : 44.0f};
-            Line({fruit.x, 29 + 4.0f * i}, fruit, 2, Leaf);
+            Stroke({fruit.x, 29 + 4.0f * i}, fruit, 2, Leaf);
             Spot(fruit, 9, 8, Red);
             Spot(fruit + Vec2{-3, -3}, 3, 2, Amber);
             Spot(fruit + Vec2{0, -7}, 5, 2, Leaf);
@@ -94,7 +94,7 @@ private:
 
     void SugarFlower() {
         constexpr Vec2 kHeart{490, 43};
-        Line(kHeart, {490, 85}, 3, Ink);
+        Stroke(kHeart, {490, 85}, 3, Ink);
         for (int i = 0; i < 5; ++i) Spot(kHeart + Unit(1.257f * i) * 12, 7, 7, Amber);
         Spot(kHeart, 7, 7, Red);
     }
@@ -103,8 +103,8 @@ private:
         for (int i = 0; i < 4; ++i) {
             const Vec2 bird{430 + 33.0f * i, 58 - 7.0f * i};
             const float wing = 6 + 3 * std::sin(3 * time + i);
-            LineNear(bird, {-11, -wing}, {0, 0}, 2.5f, Ink);
-            LineNear(bird, {0, 0}, {11, -wing}, 2.5f, Ink);
+            StrokeNear(bird, {-11, -wing}, {0, 0}, 2.5f, Ink);
+            StrokeNear(bird, {0, 0}, {11, -wing}, 2.5f, Ink);
         }
     }
 
@@ -115,9 +115,9 @@ private:
         Spot({490, 145}, 10, 10, Snow);
         Spot({486, 143}, 1.6f, 1.6f, Ink);
         Spot({493, 143}, 1.6f, 1.6f, Ink);
-        Line({490, 146}, {482, 148}, 3, Amber);
-        Line({480, 154}, {501, 154}, 4, Red);
-        Line({497, 155}, {502, 164}, 4, Red);
+        Stroke({490, 146}, {482, 148}, 3, Amber);
+        Stroke({480, 154}, {501, 154}, 4, Red);
+        Stroke({497, 155}, {502, 164}, 4, Red);
     }
 
     void Brazier() {

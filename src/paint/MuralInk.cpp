@@ -37,7 +37,7 @@ public:
             Spark(firefly, size * (0.9f + 0.25f * std::sin(2 * time + offset)), Fade(Glow, fade));
         } else {
             const Vec2 tip = at + Vec2{1.4f * std::cos(time + offset), 1} * size;
-            Line(at, tip, size, Fade(season == kAutumn ? Amber : Petal, fade));
+            Stroke(at, tip, size, Fade(season == kAutumn ? Amber : Petal, fade));
         }
     }
 };

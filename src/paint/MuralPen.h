@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "paint/Pen.h"
 
 namespace jichuan::ink {
@@ -18,6 +20,12 @@ public:
     MuralPen(Mesh& mesh, float scale, float time) : Pen(mesh, {}, scale), time(time) {}
 
     void Spot(Vec2 centre, float rx, float ry, Color color) { ClosedFan(centre, {rx, ry}, 12, color); }
+
+    // A band of the whole `width`, its corners laid from the start's one side round to the end's same side.
+    void Stroke(Vec2 from, Vec2 to, float width, Color color) {
+        const Vec2 side = Vec2{to.y - from.y, from.x - to.x} * (width / 2 / std::max((to - from).Length(), 0.001f));
+        Quad(from + side, from - side, to - side, to + side, color);
+    }
 
     // A dot in a faint halo.
     void Spark(Vec2 centre, float radius, Color color) {
