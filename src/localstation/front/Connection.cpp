@@ -90,12 +90,12 @@ private:
     beast::tcp_stream& Socket() { return beast::get_lowest_layer(stream); }
 
     awaitable<void> Serve() {
-        listening = true;
         Socket().expires_after(kRequestTime);
+        if (!Listen()) co_return;
         if (!co_await Greet()) co_return;
         for (bool fresh = true;; fresh = false) {
             if (!fresh) Socket().expires_after(kKeepAlive);
-            listening = true;
+            if (!Listen()) co_return;
             if (!co_await AwaitRequest()) co_return;
             listening = false;
             if (hungUp) co_return;
@@ -112,6 +112,13 @@ private:
                 co_return;
             }
         }
+    }
+
+    // Before each wait for the client. A hang-up that came while it was busy had nothing to cancel, so it is heard
+    // here.
+    bool Listen() {
+        listening = true;
+        return !hungUp;
     }
 
     awaitable<bool> Greet() {
@@ -166,7 +173,7 @@ private:
 
     // Closes our side, then drops what the client still sends until it closes too.
     awaitable<void> Part() {
-        listening = true;
+        if (!Listen()) co_return;
         ErrorCode error;
         Socket().socket().shutdown(asio::ip::tcp::socket::shutdown_send, error);
         Socket().expires_after(kPartingTime);
