@@ -1,9 +1,4 @@
 // The real program beside strangers who flood it and starve it from addresses of their own, while a player plays.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <fstream>
 #include <future>
 #include <thread>
@@ -13,6 +8,7 @@
 #include "localstation/storage/Database.h"
 #include "support/Journey.h"
 #include "support/StationProcess.h"
+#include "support/Stranger.h"
 
 namespace jichuan {
 namespace {
@@ -21,68 +17,9 @@ using namespace std::chrono_literals;
 using Steady = std::chrono::steady_clock;
 using localstation::Database;
 
-// One connection, spoken by hand, since the client's library cannot choose the address that it comes from.
-class Stranger {
-public:
-    Stranger(const std::string& from, int port) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{.sin_family = AF_INET};
-        inet_pton(AF_INET, from.c_str(), &address.sin_addr);
-        bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        address.sin_port = htons(port);
-        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
-        EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << from;
-    }
-    Stranger(const Stranger&) = delete;
-    ~Stranger() { close(socket); }
-
-    // False once the station has hung up.
-    bool Send(std::string_view bytes) {
-        while (!bytes.empty()) {
-            const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-            if (sent <= 0) return false;
-            bytes.remove_prefix(sent);
-        }
-        return true;
-    }
-
-    // Without waiting. What the station said before it hung up is dropped.
-    bool HungUp() {
-        char chunk[4096];
-        ssize_t read;
-        while ((read = recv(socket, chunk, sizeof chunk, MSG_DONTWAIT)) > 0) continue;
-        return read == 0 || errno != EAGAIN;
-    }
-
-    // What the station sends until it hangs up, or until `patience` is over.
-    std::string Receive(std::chrono::milliseconds patience) {
-        const timeval limit{.tv_sec = patience.count() / 1000, .tv_usec = patience.count() % 1000 * 1000};
-        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-        std::string received;
-        char chunk[4096];
-        for (ssize_t read; (read = recv(socket, chunk, sizeof chunk, 0)) > 0;) received.append(chunk, read);
-        return received;
-    }
-
-    void Post(std::string_view path, const std::string& body) {
-        Send(
-            fmt::format("POST {} HTTP/1.1\r\nHost: station\r\nContent-Type: application/json\r\nContent-Length: "
-                        "{}\r\nConnection: close\r\n\r\n{}",
-                        path, body.size(), body));
-    }
-
-    // The body of the answer; empty when none came.
-    std::string Answer(std::chrono::milliseconds patience = 20s) {
-        const std::string received = Receive(patience);
-        const size_t start = received.find("\r\n\r\n");
-        return start == std::string::npos ? "" : received.substr(start + 4);
-    }
-
-private:
-    const int socket;
-};
-
 Reply Ask(const std::string& from, int port, const Request& request) {
     Stranger stranger(from, port);
+    EXPECT_TRUE(stranger.Connected()) << from;
     stranger.Post("/api", ToJson(request));
     const std::string answer = stranger.Answer();
     return answer.empty() ? Reply{} : FromJson<Reply>(answer);
@@ -120,6 +57,7 @@ protected:
     std::future<std::string> FloodHeaders() {
         return std::async(std::launch::async, [this] {
             Stranger stranger("127.0.0.2", plainPort);
+            EXPECT_TRUE(stranger.Connected());
             const std::string lines = [] {
                 std::string line = "X-Filler: " + std::string(1000, 'a') + "\r\n", lines;
                 for (int copy = 0; copy < 64; ++copy) lines += line;
@@ -142,6 +80,7 @@ protected:
             for (int one = 0; one < count; ++one) {
                 const bool secure = one % 3 == 0;
                 tricklers.push_back(std::make_unique<Stranger>("127.0.0.3", secure ? securePort : plainPort));
+                EXPECT_TRUE(tricklers.back()->Connected());
                 tricklers.back()->Send(secure ? std::string_view("\x16\x03\x01\x02\x00", 5) : "GET /");
             }
             int cut = 0;
@@ -217,6 +156,7 @@ TEST_F(HostileClients, StrangersWhoFloodAndStarveTheStationNeitherLockOutNorShor
     std::vector<std::unique_ptr<Stranger>> watches;
     for (int watch = 0; watch < kWatches; ++watch) {
         watches.push_back(std::make_unique<Stranger>("127.0.0.6", plainPort));
+        ASSERT_TRUE(watches.back()->Connected());
         watches.back()->Post(
             "/party/watch",
             ToJson(Request{.token = watcher.token, .target = party.party->room, .rev = party.party->serial}));

@@ -1,0 +1,64 @@
+#include "support/Stranger.h"
+
+#include <arpa/inet.h>
+#include <fmt/core.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace jichuan {
+
+Stranger::Stranger(const std::string& from, int port) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET};
+    inet_pton(AF_INET, from.c_str(), &address.sin_addr);
+    if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return;
+    address.sin_port = htons(port);
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    connected = connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+}
+
+Stranger::~Stranger() {
+    close(socket);
+}
+
+bool Stranger::Send(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t sent = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent <= 0) return false;
+        bytes.remove_prefix(sent);
+    }
+    return true;
+}
+
+bool Stranger::HungUp() {
+    char chunk[4096];
+    ssize_t read;
+    while ((read = recv(socket, chunk, sizeof chunk, MSG_DONTWAIT)) > 0) continue;
+    return read == 0 || errno != EAGAIN;
+}
+
+std::string Stranger::Receive(std::chrono::milliseconds patience) {
+    const timeval limit{.tv_sec = patience.count() / 1000, .tv_usec = patience.count() % 1000 * 1000};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    std::string received;
+    char chunk[4096];
+    for (ssize_t read; (read = recv(socket, chunk, sizeof chunk, 0)) > 0;) received.append(chunk, read);
+    return received;
+}
+
+void Stranger::Post(std::string_view path, const std::string& body) {
+    Send(
+        fmt::format("POST {} HTTP/1.1\r\nHost: station\r\nContent-Type: application/json\r\n"
+                    "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
+                    path, body.size(), body));
+}
+
+std::string Stranger::Answer(std::chrono::milliseconds patience) {
+    const std::string received = Receive(patience);
+    const size_t start = received.find("\r\n\r\n");
+    return start == std::string::npos ? "" : received.substr(start + 4);
+}
+
+}  // namespace jichuan

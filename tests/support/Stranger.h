@@ -1,0 +1,34 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace jichuan {
+
+// One connection to a station on loopback, spoken by hand, since the client's library cannot choose the address that
+// it comes from (127.0.0.2 and up are all ours).
+class Stranger {
+public:
+    Stranger(const std::string& from, int port);
+    Stranger(const Stranger&) = delete;
+    ~Stranger();
+
+    bool Connected() const { return connected; }
+    // False once the station has hung up.
+    bool Send(std::string_view bytes);
+    // Without waiting. What the station said before it hung up is dropped.
+    bool HungUp();
+    // What the station sends until it hangs up, or until `patience` is over.
+    std::string Receive(std::chrono::milliseconds patience);
+
+    void Post(std::string_view path, const std::string& body);
+    // The body of the answer; empty when none came.
+    std::string Answer(std::chrono::milliseconds patience = std::chrono::seconds(20));
+
+private:
+    const int socket;
+    bool connected = false;
+};
+
+}  // namespace jichuan
