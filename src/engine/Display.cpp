@@ -170,16 +170,18 @@ void Display::Pump(Engine& engine) {
 }
 
 // Text input runs only while a field is edited, and stays on from one such field to the next, or the first keys
-// after a press could be lost. A field that takes plain keys gets none, so no input method sees its keys; only where
-// the keyboard is on the screen must it be shown all the same. SDL 2 cannot ask for a numeric keyboard.
+// after a press could be lost. It starts afresh when a field was left in the middle of a composition, which would
+// otherwise go on in the next field. A field that takes plain keys gets none, so no input method sees its keys; only
+// where the keyboard is on the screen must it be shown all the same. SDL 2 cannot ask for a numeric keyboard.
 void Display::Follow(const Typing& typing) {
     const bool wanted =
         typing.mode == Typing::Mode::Composing || (typing.mode == Typing::Mode::Keys && SDL_HasScreenKeyboardSupport());
-    if (typing.mode != followed.mode || !wanted) {
+    const bool restart = typing.mode != followed.mode || typing.cut != followed.cut;
+    if (restart || !wanted) {
         if (SDL_IsTextInputActive()) SDL_StopTextInput();  // drops what the input method was composing
         if (wanted) SDL_StartTextInput();
     }
-    if (wanted && (typing.caret != followed.caret || typing.mode != followed.mode)) {
+    if (wanted && (restart || typing.caret != followed.caret)) {
         const auto points = [scale = PixelsPerPoint()](float pixels) { return static_cast<int>(pixels / scale); };
         const SDL_Rect caret{points(typing.caret.x), points(typing.caret.y), 1, points(typing.caret.h)};
         SDL_SetTextInputRect(&caret);

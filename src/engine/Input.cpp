@@ -140,7 +140,8 @@ Typing Input::WantedTyping() const {
     const InputField* field = scene.Focused();
     if (field == nullptr) return {};
     const Typing::Mode mode = field->TakesComposition() ? Typing::Mode::Composing : Typing::Mode::Keys;
-    return {mode, field->GetKeyboard(), mode == Typing::Mode::Composing ? field->CaretOnScreen() : Rect{}};
+    return {mode, field->GetKeyboard(), mode == Typing::Mode::Composing ? field->CaretOnScreen() : Rect{},
+            scene.CompositionsCut()};
 }
 
 char32_t PlainKeyCharacter(char32_t key, bool shift, bool capsLock) {

@@ -16,7 +16,8 @@ struct Typing {
     };
     Mode mode = Mode::Off;
     Keyboard keyboard = Keyboard::Text;
-    Rect caret;  // screen pixels
+    Rect caret;   // screen pixels
+    int cut = 0;  // fields left so far in the middle of a composition; each one has the input method start afresh
 
     bool operator==(const Typing&) const = default;
 };

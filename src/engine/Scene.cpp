@@ -88,7 +88,9 @@ InputField* Scene::Focused() const {
 
 void Scene::SetFocused(InputField* field) {
     InputField* before = std::exchange(focused, field).Get();
-    if (before != nullptr && before != field) before->EditingEnded();
+    if (before == nullptr || before == field) return;
+    if (before->Composing()) ++compositionsCut;
+    before->EditingEnded();
 }
 
 void Scene::Update(float seconds) {

@@ -36,6 +36,8 @@ public:
     // The field being edited, if any.
     InputField* Focused() const;
     void SetFocused(InputField* field);
+    // How many times a field was left while an input method was composing in it.
+    int CompositionsCut() const { return compositionsCut; }
 
     // --- The steps of a frame, called by Engine ---
 
@@ -67,6 +69,7 @@ private:
     std::vector<Node*> due;  // kept between frames so that they do not allocate
     std::vector<std::unique_ptr<Node>> destroyed;
     Handle<InputField> focused;
+    int compositionsCut = 0;
     bool dirty = true;
     std::unique_ptr<Node> root;
 };

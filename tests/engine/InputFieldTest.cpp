@@ -107,6 +107,21 @@ TEST_F(InputFieldTest, OnlyAFieldOfPlainTextWantsAnInputMethod) {
     EXPECT_EQ(input.WantedTyping(), (Typing{Typing::Mode::Keys, Keyboard::Numeric, {}}));
 }
 
+// Left half composed, what the input method holds must not go on in the next field.
+TEST_F(InputFieldTest, LeavingAFieldInTheMiddleOfACompositionHasItDropped) {
+    InputField& next = root.Add<InputField>("next", {0, 60, 102, 50}, Rect{0, 0, 102, 50});
+    input.Compose("ce");
+    input.Click({50, 20});  // within the same field the composition goes on
+    EXPECT_EQ(input.WantedTyping().cut, 0);
+    input.Click({50, 80});
+    EXPECT_TRUE(next.Editing());
+    EXPECT_FALSE(field.Composing());
+    EXPECT_EQ(input.WantedTyping().cut, 1);
+
+    input.Click({50, 20});  // nothing was being composed
+    EXPECT_EQ(input.WantedTyping().cut, 1);
+}
+
 TEST_F(InputFieldTest, APlainKeyTypesWhatItsCapShows) {
     struct Case {
         char32_t key;
