@@ -129,6 +129,18 @@ TEST_F(Program, ServesThePublishedFilesAndNothingElse) {
     EXPECT_EQ(client.Get("/updates-v2/latest.json")->body, index);
     const auto manyCopies = client.Get("/updates-v2/latest.json", {{"Range", "bytes=0-,0-,0-"}});
     EXPECT_THAT(manyCopies->body, testing::Not(testing::HasSubstr(index)));
+    for (const auto& [range, status, part] : {std::tuple{"bytes=1-2", 206, index.substr(1, 2)},
+                                              {"bytes=-1", 206, index.substr(3)},
+                                              {"bytes=2-", 206, index.substr(2)},
+                                              {"bytes=1-99", 206, index.substr(1)},
+                                              {"bytes=4-", 416, ""},
+                                              {"bytes=2-1", 416, ""},
+                                              {"bytes=-0", 416, ""},
+                                              {"lines=0-1", 416, ""}}) {
+        const auto result = client.Get("/updates-v2/latest.json", {{"Range", range}});
+        EXPECT_EQ(result->status, status) << range;
+        EXPECT_EQ(result->body, part) << range;
+    }
     EXPECT_EQ(client.Get("/download")->status, 200);
     for (const char* path : {"/updates-v2/latest.sig", "/updates-v2/private.pem", "/updates-v2/../latest.json",
                              "/updates-v2/%2e%2e/latest.json", "/updates-v2/", "/updates-v2/events/6/manifest.json"}) {
