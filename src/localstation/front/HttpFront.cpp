@@ -200,6 +200,7 @@ public:
 
         HttpResponse response;
         try {
+            // Not a ?: between the two: GCC 12 frees an awaitable chosen that way twice.
             if (method == http::verb::post) {
                 response = co_await Ask(std::move(path), std::move(request.body()), std::move(peer));
             } else {
