@@ -114,6 +114,27 @@ TEST_F(Accounts, GuessesFromManyAddressesMeetACeiling) {
     EXPECT_TRUE(TryLogIn(kPassword).ok);
 }
 
+// Every miss works out a hash, so one address that makes up names to try is stopped too, and costs no more hashes.
+TEST_F(Accounts, OneAddressGuessingAtManyNamesMeetsACeiling) {
+    Service service(StationOptions());
+    const auto logIn = [&](const std::string& name, std::string_view client) {
+        Line line(service, 1, client);
+        return FromJson<Reply>(AnswerApi(line, ToJson(Request{.op = "login", .name = name, .password = kPassword})));
+    };
+    EXPECT_TRUE(logIn("阿栗", LocalStation::kLoopback).ok) << "a sign-in is no miss";
+    for (int name = 0; name < 30; ++name) {
+        EXPECT_THAT(logIn("无此人" + std::to_string(name), kStranger), RefusedWith("INPUT"));
+    }
+    const int64_t hashes = service.secrets.Derivations();
+    EXPECT_THAT(logIn("无此人又一", kStranger), RefusedWith("RATE"));
+    EXPECT_THAT(logIn("阿栗", kStranger), RefusedWith("RATE"));
+    EXPECT_EQ(service.secrets.Derivations(), hashes);
+    EXPECT_TRUE(logIn("阿栗", LocalStation::kLoopback).ok);
+    EXPECT_THAT(logIn("无此人又一", "192.168.1.67"), RefusedWith("INPUT"));
+    now += 60;
+    EXPECT_THAT(logIn("无此人又一", kStranger), RefusedWith("INPUT"));
+}
+
 TEST_F(Accounts, OneAddressRegistersOnlyAFewAMinute) {
     Options options = StationOptions();
     options.registrationsPerMinute = Options().registrationsPerMinute;

@@ -13,6 +13,9 @@ namespace {
 // Misses allowed within a minute at one secret: from one address, and from all of them together.
 constexpr int kMissesAllowed = 5;
 constexpr int kMissesFromAnywhere = 20;
+// Misses allowed within a minute from one address, whatever names it tries. Each costs a hash, so without this one
+// address could keep every lane busy by trying names that it makes up.
+constexpr int kMissesFromOneAddress = 30;
 constexpr int64_t kWindow = 60;
 constexpr char kTooMany[] = "尝试次数过多，请一分钟后再试";
 constexpr uint64_t kBlockSize = 8;
@@ -66,6 +69,8 @@ bool Secrets::Guess(const Guesser& guesser, Kind kind, const Secret& secret, std
         // used up the tries of an address adds nothing to those of the account.
         const std::scoped_lock lock(mutex);
         if (!missesFrom.Spend(from, kMissesAllowed, now)) throw Rejection(Code::kRate, kTooMany);
+        if (!missesOfAddress.Spend(std::string(guesser.client), kMissesFromOneAddress, now))
+            throw Rejection(Code::kRate, kTooMany);
         if (!misses.Spend(target, kMissesFromAnywhere, now)) throw Rejection(Code::kRate, kTooMany);
     }
     const bool held = !secret.hash.empty();
@@ -74,6 +79,7 @@ bool Secrets::Guess(const Guesser& guesser, Kind kind, const Secret& secret, std
 
     const std::scoped_lock lock(mutex);
     missesFrom.Forget(from);
+    if (Tries* own = missesOfAddress.Find(std::string(guesser.client)); own && own->count > 0) --own->count;
     if (Tries* all = misses.Find(target); all && all->count > 0) --all->count;
     return true;
 }

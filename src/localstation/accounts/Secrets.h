@@ -57,7 +57,8 @@ public:
 
     Secret Hash(std::string_view text);
     // Whether `text` is the secret. A missing secret, or a name without an account, takes as long to tell and is never
-    // matched. Refuses with "RATE" after a few misses at one secret from one address, or a few more from anywhere.
+    // matched. Refuses with "RATE" after a few misses at one secret from one address, or a few more from anywhere, and
+    // after some tens from one address at any secrets.
     bool Guess(const Guesser& guesser, Kind kind, const Secret& secret, std::string_view text, int64_t now);
     // A new password starts with a clean slate.
     void ForgetMisses(int account, Kind kind);
@@ -108,6 +109,7 @@ private:
     std::mutex mutex;
     Tally<Target> misses;
     Tally<std::pair<Target, std::string>> missesFrom;
+    Tally<std::string> missesOfAddress;
     Tally<std::string> registrations;
 };
 
