@@ -1,3 +1,8 @@
+#include <fmt/core.h>
+
+#include <future>
+#include <latch>
+
 #include "base/Text.h"
 #include "localstation/Api.h"
 #include "localstation/Service.h"
@@ -133,6 +138,33 @@ TEST_F(Accounts, OneAddressGuessingAtManyNamesMeetsACeiling) {
     EXPECT_THAT(logIn("无此人又一", "192.168.1.67"), RefusedWith("INPUT"));
     now += 60;
     EXPECT_THAT(logIn("无此人又一", kStranger), RefusedWith("INPUT"));
+}
+
+// Each sign-in that waits for a hash holds a thread of the station, so a crowd that signs in at once, from addresses
+// and at names of its own, is told to come back rather than left to take them all.
+TEST_F(Accounts, ACrowdSigningInAtOnceCannotHoldEveryThread) {
+    Options options = StationOptions();
+    options.scryptCost = Options().scryptCost;  // slow enough for the crowd to meet
+    Service service(options);
+    constexpr int kCrowd = 3 * Secrets::kMostHashing;
+    std::latch together(kCrowd);
+    std::vector<std::future<std::string>> codes;
+    for (int one = 0; one < kCrowd; ++one) {
+        codes.push_back(std::async(std::launch::async, [&service, &together, one] {
+            Line line(service, 1, fmt::format("192.168.2.{}", one));
+            const Request request{.op = "login", .name = "无此人" + std::to_string(one), .password = kPassword};
+            together.arrive_and_wait();
+            return FromJson<Reply>(AnswerApi(line, ToJson(request))).code;
+        }));
+    }
+    int toldToComeBack = 0;
+    for (auto& code : codes) {
+        const std::string answer = code.get();
+        EXPECT_THAT(answer, testing::AnyOf("INPUT", "RATE"));
+        toldToComeBack += answer == "RATE";
+    }
+    EXPECT_GT(toldToComeBack, 0);
+    EXPECT_EQ(service.secrets.Derivations(), kCrowd - toldToComeBack);
 }
 
 TEST_F(Accounts, OneAddressRegistersOnlyAFewAMinute) {

@@ -97,6 +97,15 @@ void Secrets::AdmitNewcomer(std::string_view client, int64_t now) {
 }
 
 std::string Secrets::Derive(std::string_view text, const Secret& recipe) {
+    struct Queued {
+        std::atomic<int>& hashing;
+        ~Queued() { --hashing; }
+    };
+    if (++hashing > kMostHashing) {
+        --hashing;
+        throw Rejection(Code::kRate, kTooMany);
+    }
+    const Queued queued{hashing};
     unsigned char key[32];
     ++derivations;
     const std::scoped_lock lane(lanes[nextLane++ % lanes.size()]);

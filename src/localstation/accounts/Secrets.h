@@ -55,6 +55,7 @@ public:
 
     Secrets(int cost, int registrationsPerMinute);
 
+    // Both refuse with "RATE" while as many hashes as `kMostHashing` are being worked out or waited for.
     Secret Hash(std::string_view text);
     // Whether `text` is the secret. A missing secret, or a name without an account, takes as long to tell and is never
     // matched. Refuses with "RATE" after a few misses at one secret from one address, or a few more from anywhere, and
@@ -67,6 +68,10 @@ public:
 
     // How many hashes have been worked out so far.
     int64_t Derivations() const { return derivations; }
+
+    // A hash takes a tenth of a second on one of four lanes. Those that wait for a lane hold the thread that asked, so
+    // only a few may wait: however many addresses sign in at once, the threads that answer everyone else stay free.
+    static constexpr int kMostHashing = 8;
 
 private:
     // Tries counted within a window that opens at the first of them.
@@ -106,6 +111,7 @@ private:
     std::array<std::mutex, 4> lanes;  // a hash takes 32 MiB, so only this many run at once
     std::atomic<unsigned> nextLane = 0;
     std::atomic<int64_t> derivations = 0;
+    std::atomic<int> hashing = 0;  // being worked out or waiting for a lane
     std::mutex mutex;
     Tally<Target> misses;
     Tally<std::pair<Target, std::string>> missesFrom;

@@ -21,6 +21,7 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "localstation/LocalStation.h"
+#include "localstation/accounts/Secrets.h"
 #include "localstation/front/Certificate.h"
 #include "localstation/front/Connection.h"
 #include "localstation/front/UpdateFolder.h"
@@ -36,9 +37,9 @@ using ErrorCode = boost::system::error_code;
 using Tcp = asio::ip::tcp;
 
 // Reading and writing take little time; the station's own work blocks on SQLite and scrypt, so it gets threads apart,
-// and a slow transaction never stalls the sockets.
+// and a slow transaction never stalls the sockets. Hashes may hold some of the workers, never all of them.
 constexpr int kCarriers = 2;
-constexpr int kWorkers = 4;
+constexpr int kWorkers = Secrets::kMostHashing + 4;
 // Over all ports. A connection that is not being answered costs a few kilobytes, or some tens with TLS.
 constexpr size_t kMostConnections = 4000;
 constexpr std::string_view kRiver = "/river";
