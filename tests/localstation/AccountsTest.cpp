@@ -151,7 +151,8 @@ TEST_F(Accounts, ACrowdSigningInAtOnceCannotHoldEveryThread) {
     std::vector<std::future<std::string>> codes;
     for (int one = 0; one < kCrowd; ++one) {
         codes.push_back(std::async(std::launch::async, [&service, &together, one] {
-            Line line(service, 1, fmt::format("192.168.2.{}", one));
+            const std::string client = fmt::format("192.168.2.{}", one);
+            Line line(service, 1, client);
             const Request request{.op = "login", .name = "无此人" + std::to_string(one), .password = kPassword};
             together.arrive_and_wait();
             return FromJson<Reply>(AnswerApi(line, ToJson(request))).code;
