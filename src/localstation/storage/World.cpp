@@ -73,10 +73,11 @@ void World::FlushAccounts() {
         if (!loaded.edited) continue;
         // An unchanged row is left alone, so that a request which changes nothing does not wait for the disk.
         const Hero& hero = loaded.account.hero;
-        database.Run(
-            "UPDATE accounts SET rev = ?2, hero = ?3, power = ?4 WHERE id = ?1 AND (rev != ?2 OR hero != ?3 OR power "
-            "!= ?4)",
-            {id, loaded.account.rev, ToJson(hero), Rules::Power(hero)});
+        database.Run("UPDATE accounts SET rev = ?2, hero = ?3 WHERE id = ?1 AND (rev != ?2 OR hero != ?3)",
+                     {id, loaded.account.rev, ToJson(hero)});
+        // Apart, because naming the power in an update rewrites its index even when it stays: a page more for the disk
+        // in every write, though most writes leave the power as it was.
+        database.Run("UPDATE accounts SET power = ?2 WHERE id = ?1 AND power != ?2", {id, Rules::Power(hero)});
     }
 }
 
