@@ -98,7 +98,7 @@ void Events::DrawPager(const EventBanner& banner, int pending) {
     const int last = LastPage(banner);
     if (eventPage > 0) ui.B("上一页", 53, 1030, 168, 62, Show(banner.id, eventPage - 1), Green, 24);
     if (eventPage < last) ui.B("下一页", 499, 1030, 168, 62, Show(banner.id, eventPage + 1), Green, 24);
-    ui.T(fmt::format("{} / {} 页    ·    共 {} 份可领", eventPage + 1, last + 1, pending), 227, 1041, 266, 40, 23, Ink);
+    ui.T(fmt::format("{} / {} 页    ·    共 {} 份可领", eventPage + 1, last + 1, pending), 227, 1030, 266, 62, 23, Ink);
 }
 
 }  // namespace jichuan

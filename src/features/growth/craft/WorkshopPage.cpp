@@ -76,17 +76,17 @@ void Workshop::WorkOrder() {
 }
 
 void Workshop::DrawIdleBench() {
-    ui.T(workJob == kStove ? "丹炉待火" : "匠台待工", 184, 393, 463, 61, 35, Yellow, Left, true);
-    ui.T("选方后可批量开工，离线照常制作。", 184, 454, 471, 38, 24, Cream, Left);
-    ui.T("两门手艺各接一单，可同时开工。", 184, 492, 471, 38, 23, Cream, Left);
+    ui.T(workJob == kStove ? "丹炉待火" : "匠台待工", 184, 393, 463, 61, 35, Yellow, Mid, true);
+    ui.T("选方后可批量开工，离线照常制作。", 184, 454, 471, 38, 24, Cream);
+    ui.T("两门手艺各接一单，可同时开工。", 184, 492, 471, 38, 23, Cream);
 }
 
 void Workshop::DrawRunningOrder(const WorkshopRecipe& r) {
     const Workbench& bench = Bench(workJob);
     const auto [x, y, w, h] = kProgressBar;
-    ui.T(fmt::format("{} ×{}   已领 {} 份", r.name, bench.count, bench.taken), 181, 394, 297, 54, 28, Yellow, Left,
+    ui.T(fmt::format("{} ×{}   已领 {} 份", r.name, bench.count, bench.taken), 181, 394, 297, 54, 28, Yellow, Mid,
          true);
-    workClock = ui.T("", 181, 459, 300, 32, 22, Cream, Left);
+    workClock = ui.T("", 181, 446, 300, 58, 22, Cream);
     ui.Box(x, y, w, h, Color::FromBytes(57, 64, 56), 4);
     workProgress = ui.Box(x, y, w, h, Yellow, 4);
 

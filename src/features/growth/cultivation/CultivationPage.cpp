@@ -69,7 +69,7 @@ void CultivationPage::DrawHead() {
 void CultivationPage::CultivationNote(std::string_view text) {
     GrowthDiamond(ui, 62, 375, 7, Rule);
     GrowthDiamond(ui, 658, 375, 7, Rule);
-    ui.T(text, 77, 357, 566, 36, 25, Gold);  // one line high, so that a long note shrinks rather than wraps
+    ui.T(text, 77, 346, 566, 58, 25, Gold);
 }
 
 Action CultivationPage::Sending(const Choice& option) const {

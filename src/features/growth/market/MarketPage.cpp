@@ -105,7 +105,7 @@ void Market::PurchaseReview() {
     ui.T(fmt::format("花费  {} 铜钱", cost), 99, 680, 522, 61, 33, Yellow);
     ui.T(block.empty() ? fmt::format("余额  {}   →   {}", h.coins, h.coins - cost)
                        : fmt::format("持有 {} 钱    ·    {}", h.coins, block),
-         94, 758, 532, 36, 26, Cream);
+         94, 746, 532, 60, 26, Cream);
     ui.B("取消", 83, 851, 252, 78, Closing(), Green, 30);
     DrawPurchaseButton(offer, !block.empty());
 }

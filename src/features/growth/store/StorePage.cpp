@@ -46,7 +46,7 @@ void JadeStore::DrawHead(const Shop& shop) {
     const auto refresh = [this] { Refresh(); };
     ui.Icon(Art::JadeShop, 46, 180, 72);
     ui.T("灯玉铺", 125, 176, 168, 77, 51, Ink, Left, true);
-    ui.T(fmt::format("灯玉  {}", shop.jade), 292, 195, 134, 38, 28, Ink, Right);  // one line: it shrinks, not wraps
+    ui.T(fmt::format("灯玉  {}", shop.jade), 292, 180, 134, 68, 28, Ink, Right);
     ui.QuietLink("回执", 434, 169, 106, 88, Link("receipts"), 28);
     ui.QuietLink("刷新", 545, 169, 125, 88, refresh, 28);
     ui.T(shop.notice, 42, 257, 636, 38, 25, Gold);

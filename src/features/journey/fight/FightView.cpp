@@ -116,8 +116,7 @@ void FightPage::DrawHealth() {
 void FightPage::DrawIntent(const std::string& intent, bool heavy) {
     ui.Stroke(ui.T(fmt::format("第 {}/20 回合", session.h->round), 32, 209, 192, 69, 26, Ink), Cream);
     Picture& band = ui.TapArea(235, 207, 451, 74, [this] { ToggleIntent(); });
-    // One line high, so that a heavy blow of many figures shrinks rather than puts its number on a line of its own.
-    ui.T("敌招  " + intent, 242, 225, 336, 36, 25, heavy ? Cream : Ink);
+    ui.T("敌招  " + intent, 242, 210, 336, 66, 25, heavy ? Cream : Ink);
     band.SetPressedTarget(ui.T(readingIntent ? "战报" : "拆招", 583, 209, 89, 67, 27, heavy ? Cream : Red, Mid, true));
 }
 
