@@ -240,7 +240,8 @@ TEST_F(ShellTest, ARefusedVisitToThePartyStillStopsItsWatch) {
         if (!request.url.ends_with("/party/watch") || std::exchange(asked, true)) return std::nullopt;
         return HttpReply{.status = 200, .data = R"({"code":"AUTH"})"};
     };
-    while (!asked) player.Engine().Step(0.05);
+    for (int step = 0; step < 600 && !asked; ++step) player.Engine().Step(0.05);
+    ASSERT_TRUE(asked) << "the watch never asked in 30 s";
     player.Session().net->party->state.clear();  // as an old station would have it
     EXPECT_TRUE(Sees(player.Go("party"), "请先将驿站升级到 1.3 版"));
     EXPECT_TRUE(player.Wait(0.3).Session().InStation()) << "the watch's answer was not heard";
