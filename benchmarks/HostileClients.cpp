@@ -22,7 +22,8 @@ using namespace std::chrono_literals;
 
 // The real program, as a friend would start it, with its own memory to measure.
 struct Served {
-    Served() {
+    explicit Served(const std::string& options = "")
+        : process(fmt::format("serve --port 0 --data '{}' {}", data.Path(), options)) {
         const StationProcess::Addresses addresses = process.AwaitReady();
         url = addresses.firstWorld;
         port = ParseInteger(Split(url, ':').back()).value();
@@ -50,7 +51,7 @@ struct Served {
     }
 
     TemporaryFolder data;
-    StationProcess process{"serve --port 0 --data '" + data.Path() + "'"};
+    StationProcess process;
     std::string url;
     int port = 0;
 };
@@ -137,6 +138,54 @@ void SyncBesideTricklers(benchmark::State& state) {
     state.counters["station_fds"] = held[held.size() / 2];
 }
 BENCHMARK(SyncBesideTricklers)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// 200 clients ask for a published file of 4 MiB and read none of it; a player downloads it whole beside them.
+void UnreadFiles(benchmark::State& state) {
+    constexpr int kClients = 200;
+    constexpr size_t kSize = 4 << 20;
+    AllowAllDescriptors();
+    const TemporaryFolder site;
+    Disk().MakeFolder(site.Path("updates-v2"));
+    const std::string path = "/updates-v2/" + std::string(64, 'a') + ".png";
+    Disk().Write(site.Path(path.substr(1)), std::string(kSize, 'x'));
+    Served station("--updates '" + site.Path() + "'");
+    const double before = station.ResidentMegabytes();
+    double most = before;
+    std::vector<double> downloads;
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<Stranger>> clients;
+        for (int client = 0; client < kClients; ++client) {
+            // A few addresses, since one may hold only so many connections.
+            clients.push_back(std::make_unique<Stranger>(fmt::format("127.0.0.{}", 2 + client % 4), station.port));
+            clients.back()->Send(fmt::format("GET {} HTTP/1.1\r\nHost: station\r\n\r\n", path));
+        }
+        for (const auto until = Steady::now() + 2s; Steady::now() < until; std::this_thread::sleep_for(100ms)) {
+            most = std::max(most, station.ResidentMegabytes());
+        }
+        httplib::Client player(station.url);
+        const auto asked = Steady::now();
+        const auto result = player.Get(path);
+        downloads.push_back(std::chrono::duration<double, std::milli>(Steady::now() - asked).count());
+        if (!result || result->body.size() != kSize) state.SkipWithError("the player's download failed");
+        most = std::max(most, station.ResidentMegabytes());
+    }
+    state.counters["grown_mb"] = most - before;
+    state.counters["download_ms"] = *std::ranges::max_element(downloads);
+
+    // Its last byte, asked again and again: only that byte should be read.
+    httplib::Client player(station.url);
+    player.set_keep_alive(true);
+    std::vector<double> tails;
+    for (int ask = 0; ask < 100; ++ask) {
+        const auto asked = Steady::now();
+        const auto result = player.Get(path, {{"Range", "bytes=-1"}});
+        tails.push_back(std::chrono::duration<double, std::milli>(Steady::now() - asked).count());
+        if (!result || result->body != "x") return state.SkipWithError("a span went wrong");
+    }
+    std::ranges::sort(tails);
+    state.counters["last_byte_ms"] = tails[tails.size() / 2];
+}
+BENCHMARK(UnreadFiles)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace jichuan

@@ -141,6 +141,15 @@ TEST_F(Program, ServesThePublishedFilesAndNothingElse) {
         EXPECT_EQ(result->status, status) << range;
         EXPECT_EQ(result->body, part) << range;
     }
+    // The station's own answers come whole, whatever the Range.
+    for (const char* range : {"bytes=0-1", "lines=0-1"}) {
+        const auto bulletin = client.Get("/bulletin", {{"Range", range}});
+        EXPECT_EQ(bulletin->status, 200) << range;
+        EXPECT_EQ(FromJson<Station>(bulletin->body).world, 1) << range;
+        const auto reply = client.Post("/api", {{"Range", range}}, ToJson(Request{.op = "sync"}), "application/json");
+        EXPECT_EQ(reply->status, 200) << range;
+        EXPECT_EQ(FromJson<Reply>(reply->body).code, "AUTH") << range;
+    }
     EXPECT_EQ(client.Get("/download")->status, 200);
     for (const char* path : {"/updates-v2/latest.sig", "/updates-v2/private.pem", "/updates-v2/../latest.json",
                              "/updates-v2/%2e%2e/latest.json", "/updates-v2/", "/updates-v2/events/6/manifest.json"}) {

@@ -12,10 +12,12 @@
 #include <string>
 #include <unordered_set>
 
+#include "localstation/front/AnswerBody.h"
+
 namespace jichuan::localstation {
 
 using HttpRequest = boost::beast::http::request<boost::beast::http::string_body>;
-using HttpResponse = boost::beast::http::response<boost::beast::http::string_body>;
+using HttpResponse = boost::beast::http::response<AnswerBody>;
 
 // What a port does with a request that has been read whole.
 class Desk {

@@ -59,8 +59,8 @@ HttpResponse Content(std::string body, std::string_view type) {
     return response;
 }
 
-// What a Range header asks for: the whole answer, or one span "first-last", "first-" or "-count". Several spans would
-// each make a copy of the answer, so they count as malformed.
+// What a Range header asks for: the whole file, or one span "first-last", "first-" or "-count". Several spans could
+// ask for the file many times over in one answer, so they count as malformed.
 struct Span {
     bool asked = false;
     bool malformed = false;
@@ -82,20 +82,26 @@ Span ParseSpan(std::string_view header) {
     return span;
 }
 
-// Makes a whole answer partial, or refuses it when the span lies outside.
-void Cut(HttpResponse& response, const Span& span) {
-    if (!span.asked || response.result() != http::status::ok) return;
-    const uint64_t size = response.body().size();
-    const uint64_t first = span.first ? *span.first : size - std::min(*span.last, size);
-    const uint64_t end = span.first && span.last ? std::min(*span.last + 1, size) : size;
-    if (first >= end) {
-        response = Status(http::status::range_not_satisfiable);
-        response.set(http::field::content_range, fmt::format("bytes */{}", size));
-        return;
+// The whole file, or the part that the span asks for; or a refusal when the span lies outside.
+HttpResponse Cut(AnswerBody::FileSpan file, uint64_t size, const Span& span) {
+    uint64_t first = 0;
+    uint64_t end = size;
+    if (span.asked && !span.malformed) {
+        first = span.first ? *span.first : size - std::min(*span.last, size);
+        end = span.first && span.last ? std::min(*span.last + 1, size) : size;
     }
-    response.result(http::status::partial_content);
-    response.set(http::field::content_range, fmt::format("bytes {}-{}/{}", first, end - 1, size));
-    response.body() = response.body().substr(first, end - first);
+    if (span.malformed || (span.asked && first >= end)) {
+        HttpResponse refusal = Status(http::status::range_not_satisfiable);
+        refusal.set(http::field::content_range, fmt::format("bytes */{}", size));
+        return refusal;
+    }
+    HttpResponse response(span.asked ? http::status::partial_content : http::status::ok, 11);
+    response.set(http::field::content_type, "application/octet-stream");
+    if (span.asked) response.set(http::field::content_range, fmt::format("bytes {}-{}/{}", first, end - 1, size));
+    file.first = first;
+    file.size = end - first;
+    response.body() = std::move(file);
+    return response;
 }
 
 const std::regex& UpdatePaths() {
@@ -109,9 +115,13 @@ awaitable<std::optional<std::string>> Consult(LocalStation* station, int world, 
     co_return station->Handle(world, path, body, peer, patience);
 }
 
-awaitable<HttpResponse> Fetch(std::string folder, std::string name) {
-    const auto bytes = ReadUpdateFile(folder, name);
-    co_return bytes ? Content(*bytes, "application/octet-stream") : Status(http::status::not_found);
+// Opens the file, which its answer then reads as the client takes it.
+awaitable<HttpResponse> Fetch(std::string folder, std::string name, std::string range) {
+    std::optional<boost::beast::file> file = OpenUpdateFile(folder, name);
+    ErrorCode error;
+    const uint64_t size = file ? file->size(error) : 0;
+    if (!file || error) co_return Status(http::status::not_found);
+    co_return Cut({.file = std::move(*file)}, size, ParseSpan(range));
 }
 
 std::unique_ptr<asio::ssl::context> SecureContext(const CertificateFiles& files) {
@@ -193,9 +203,6 @@ public:
     awaitable<HttpResponse> Answer(HttpRequest request, std::string peer) override {
         const http::verb method = request.method();
         if (method != http::verb::get && method != http::verb::post) co_return Status(http::status::method_not_allowed);
-        const auto range = request[http::field::range];
-        const Span span = ParseSpan(std::string_view(range.data(), range.size()));
-        if (span.malformed) co_return Status(http::status::range_not_satisfiable);
         const auto target = request.target();
         std::string path(target.data(), std::min(target.find('?'), target.size()));
 
@@ -205,13 +212,12 @@ public:
             if (method == http::verb::post) {
                 response = co_await Ask(std::move(path), std::move(request.body()), std::move(peer));
             } else {
-                response = co_await Get(std::move(path), std::move(peer));
+                response = co_await Get(std::move(path), std::string(request[http::field::range]), std::move(peer));
             }
         } catch (const std::exception& error) {
             Log::Error("a request failed: {}", error.what());
             response = Status(http::status::internal_server_error);
         }
-        Cut(response, span);
         response.version(request.version());
         co_return response;
     }
@@ -259,12 +265,14 @@ private:
         }
     }
 
-    awaitable<HttpResponse> Get(std::string path, std::string peer) {
+    // Only a published file heeds a Range.
+    awaitable<HttpResponse> Get(std::string path, std::string range, std::string peer) {
         if (path == "/bulletin" || path == "/river/bulletin")
             co_return co_await Ask(std::move(path), "", std::move(peer));
         std::smatch match;
         if (std::regex_match(path, match, UpdatePaths())) {
-            co_return co_await asio::co_spawn(crew.workers, Fetch(updates, match[1]), asio::use_awaitable);
+            co_return co_await asio::co_spawn(crew.workers, Fetch(updates, match[1], std::move(range)),
+                                              asio::use_awaitable);
         }
         if (path == "/download") co_return Content(kDownloadPage, "text/html; charset=utf-8");
         co_return Status(http::status::not_found);

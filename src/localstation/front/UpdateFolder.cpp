@@ -1,8 +1,10 @@
 #include "localstation/front/UpdateFolder.h"
 
-#include <filesystem>
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
 
-#include "base/Disk.h"
+#include <filesystem>
 
 namespace jichuan::localstation {
 
@@ -22,13 +24,22 @@ const char kDownloadPage[] = R"(<!doctype html>
 </html>
 )";
 
-std::optional<std::string> ReadUpdateFile(const std::string& folder, const std::string& name) try {
+std::optional<boost::beast::file> OpenUpdateFile(const std::string& folder, const std::string& name) try {
     if (folder.empty()) return std::nullopt;
     const fs::path inner = fs::path(folder) / "updates-v2";
     const fs::path root = fs::canonical(fs::exists(inner) ? inner : fs::path(folder));
     const fs::path file = fs::canonical(root / name);
     if (!file.string().starts_with((root / "").string()) || !fs::is_regular_file(file)) return std::nullopt;
-    return Disk().Read(file);
+    // Something else may have taken its place since, so what was opened is asked again where it is and what it is. A
+    // pipe would hold the thread until something wrote to it.
+    boost::beast::file opened;
+    opened.native_handle(open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (opened.native_handle() < 0 || fstat(opened.native_handle(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        fs::read_symlink(fmt::format("/proc/self/fd/{}", opened.native_handle())) != file) {
+        return std::nullopt;
+    }
+    return opened;
 } catch (const std::runtime_error&) {
     return std::nullopt;
 }
