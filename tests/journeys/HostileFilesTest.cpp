@@ -75,6 +75,7 @@ TEST_F(HostileFiles, StrangersWhoAskForAFileAndNeverReadItHoldLittleWhileThePlay
     constexpr long kGenerousKilobytes = 256 << 10;  // where a copy of the file for each came to 950 MB
     const Attack attacks[] = {
         {"the whole file", "", "HTTP/1.1 200", kSize},
+        {"a span that ends past any number", "bytes=0-18446744073709551615", "HTTP/1.1 206", kSize},
         {"all but its first byte", "bytes=1-", "HTTP/1.1 206", kSize - 1},
     };
     player->Register("阿栗", kPassword).Go("home").Tap("自己逛逛");

@@ -133,6 +133,8 @@ TEST_F(Program, ServesThePublishedFilesAndNothingElse) {
                                               {"bytes=-1", 206, index.substr(3)},
                                               {"bytes=2-", 206, index.substr(2)},
                                               {"bytes=1-99", 206, index.substr(1)},
+                                              {"bytes=0-18446744073709551615", 206, index},
+                                              {"bytes=-99", 206, index},
                                               {"bytes=4-", 416, ""},
                                               {"bytes=2-1", 416, ""},
                                               {"bytes=-0", 416, ""},

@@ -82,13 +82,14 @@ Span ParseSpan(std::string_view header) {
     return span;
 }
 
-// The whole file, or the part that the span asks for; or a refusal when the span lies outside.
+// The whole file, or the part that the span asks for; or a refusal when the span lies outside. A last byte past the end
+// stands for the end, however far past it is.
 HttpResponse Cut(AnswerBody::FileSpan file, uint64_t size, const Span& span) {
     uint64_t first = 0;
     uint64_t end = size;
     if (span.asked && !span.malformed) {
         first = span.first ? *span.first : size - std::min(*span.last, size);
-        end = span.first && span.last ? std::min(*span.last + 1, size) : size;
+        end = span.first && span.last && *span.last < size ? *span.last + 1 : size;
     }
     if (span.malformed || (span.asked && first >= end)) {
         HttpResponse refusal = Status(http::status::range_not_satisfiable);
