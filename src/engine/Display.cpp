@@ -8,6 +8,7 @@
 
 #include "base/Text.h"
 #include "engine/Engine.h"
+#include "engine/X11Keys.h"
 
 namespace jichuan {
 namespace {
@@ -48,7 +49,8 @@ void DeliverKey(const SDL_KeyboardEvent& event, Input& input) {
     }
 }
 
-// With no input method in between, the keys of a secret or numeric field type their own characters.
+// With no input method in between, the keys of a secret or numeric field type their own characters. Where the window
+// cannot say what the layout gives them, the key's own character is taken, with the shifted signs of a US keyboard.
 void DeliverKeyText(const SDL_KeyboardEvent& event, Input& input) {
     const Uint16 mod = event.keysym.mod;
     if ((mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI | KMOD_MODE)) != 0) return;
@@ -159,6 +161,7 @@ Display::Display(Kind kind, const std::string& title, Vec2 size)
       window(OpenWindow(kind, title, size), SDL_DestroyWindow),
       renderer(window.get(), kind == Kind::Offscreen) {
     if (kind == Kind::Window) SDL_SetWindowMinimumSize(window.get(), 180, 320);
+    if (WatchX11Keys(window.get())) composer.emplace(KeyComposer::EnvironmentLocale());
     // The desktop starts with text input on, and an input method would then compose on a page with no field.
     SDL_StopTextInput();
 }
@@ -181,6 +184,7 @@ void Display::Follow(const Typing& typing) {
         if (SDL_IsTextInputActive()) SDL_StopTextInput();  // drops what the input method was composing
         if (wanted) SDL_StartTextInput();
     }
+    if (restart && composer) composer->Reset();  // a dead key pressed before is not carried into this field
     if (wanted && (restart || typing.caret != followed.caret)) {
         const auto points = [scale = PixelsPerPoint()](float pixels) { return static_cast<int>(pixels / scale); };
         const SDL_Rect caret{points(typing.caret.x), points(typing.caret.y), 1, points(typing.caret.h)};
@@ -211,7 +215,13 @@ void Display::Deliver(const SDL_Event& event, Engine& engine) {
     case SDL_FINGERUP: DeliverFinger(event.tfinger, renderer.Size(), input); break;
     case SDL_KEYDOWN:
         DeliverKey(event.key, input);
-        if (followed.mode == Typing::Mode::Keys && !SDL_IsTextInputActive()) DeliverKeyText(event.key, input);
+        if (!composer && TakesKeys()) DeliverKeyText(event.key, input);
+        break;
+    case SDL_SYSWMEVENT:
+        // SDL hands over the X key press just before the key's own event, so the order of keys and text holds.
+        if (composer && TakesKeys()) {
+            if (const std::uint32_t keysym = X11TypedKeysym(event)) input.Type(composer->Type(keysym));
+        }
         break;
     case SDL_TEXTINPUT: input.Type(event.text.text); break;
     case SDL_TEXTEDITING: input.Compose(event.edit.text); break;
@@ -235,6 +245,10 @@ void Display::DeliverWindowEvent(const SDL_Event& event, Engine& engine) {
     case SDL_WINDOWEVENT_FOCUS_LOST: engine.SetFocused(false); break;
     default: break;
     }
+}
+
+bool Display::TakesKeys() const {
+    return followed.mode == Typing::Mode::Keys && !SDL_IsTextInputActive();
 }
 
 float Display::PixelsPerPoint() const {

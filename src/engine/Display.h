@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/Input.h"
+#include "engine/KeyComposer.h"
 #include "engine/Renderer.h"
 
 union SDL_Event;
@@ -38,12 +40,15 @@ private:
 
     void Deliver(const SDL_Event& event, Engine& engine);
     void DeliverWindowEvent(const SDL_Event& event, Engine& engine);
+    // The field being edited takes its text from the keys.
+    bool TakesKeys() const;
     float PixelsPerPoint() const;
 
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     Renderer renderer;
     Typing followed;
+    std::optional<KeyComposer> composer;  // only where the keys say what the layout gives them
 };
 
 }  // namespace jichuan
