@@ -76,10 +76,12 @@ protected:
     std::future<int> Trickle(int count) {
         return std::async(std::launch::async, [this, count] {
             std::vector<std::unique_ptr<Stranger>> tricklers;
-            // A third knock on the secure port, with a record of the handshake that is never finished.
+            // A third knock on the secure port, with a record of the handshake that is never finished. Two addresses,
+            // so that each stays within its share of places.
             for (int one = 0; one < count; ++one) {
                 const bool secure = one % 3 == 0;
-                tricklers.push_back(std::make_unique<Stranger>("127.0.0.3", secure ? securePort : plainPort));
+                const std::string from = one % 2 ? "127.0.0.3" : "127.0.0.13";
+                tricklers.push_back(std::make_unique<Stranger>(from, secure ? securePort : plainPort));
                 EXPECT_TRUE(tricklers.back()->Connected());
                 tricklers.back()->Send(secure ? std::string_view("\x16\x03\x01\x02\x00", 5) : "GET /");
             }
@@ -199,7 +201,7 @@ TEST_F(HostileClients, StrangersWhoFloodAndStarveTheStationNeitherLockOutNorShor
     EXPECT_EQ(told, kWatches);
 
     EXPECT_EQ(tricklers.get(), kTricklers);
-    EXPECT_THAT(headers.get(), testing::AnyOf("", testing::StartsWith("HTTP/1.1 431")));
+    EXPECT_THAT(headers.get(), testing::StartsWith("HTTP/1.1 431"));
     const std::vector<std::string> codes = guesses.get();
     EXPECT_NE(codes.front(), "RATE");
     EXPECT_EQ(codes.back(), "RATE");
