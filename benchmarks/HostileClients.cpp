@@ -8,6 +8,7 @@
 #include <future>
 
 #include "base/Disk.h"
+#include "base/SecureRandom.h"
 #include "base/Text.h"
 #include "support/StationProcess.h"
 #include "support/Stranger.h"
@@ -106,7 +107,9 @@ void SyncBesideTricklers(benchmark::State& state) {
             int knocks = 0;
             for (auto& socket : sockets) {
                 if ((!socket || socket->HungUp()) && ++knocks <= kTricklers / 4) {
-                    socket = std::make_unique<Stranger>("127.0.0.3", station.port);
+                    // From several addresses, so that each stays within its share of places.
+                    const auto from = fmt::format("127.0.3.{}", (&socket - sockets.data()) % 6 + 1);
+                    socket = std::make_unique<Stranger>(from, station.port);
                     socket->Send("GET /");
                 } else if (socket) {
                     socket->Send("a");
@@ -186,6 +189,110 @@ void UnreadFiles(benchmark::State& state) {
     state.counters["last_byte_ms"] = tails[tails.size() / 2];
 }
 BENCHMARK(UnreadFiles)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Clients that pipeline syncs and never read their answers, so that every answer to them waits to be written; the
+// station is stopped beside them. Aim: it ends within 3 s.
+void StopBesideDeafClients(benchmark::State& state) {
+    constexpr int kDeaf = 8;
+    double longest = 0;
+    for (auto _ : state) {
+        Served station;
+        httplib::Client client(station.url);
+        const Request registration{.op = "register", .name = "阿栗", .password = "password"};
+        const auto registered = client.Post("/api", ToJson(registration), "application/json");
+        if (!registered) return state.SkipWithError("cannot register");
+        const std::string sync = ToJson(Request{.op = "sync", .token = FromJson<Reply>(registered->body).token});
+        std::string requests;
+        for (int copy = 0; copy < 20; ++copy) {
+            requests +=
+                fmt::format("POST /api HTTP/1.1\r\nHost: station\r\nContent-Length: {}\r\n\r\n{}", sync.size(), sync);
+        }
+        std::vector<std::future<void>> deaf;
+        for (int one = 0; one < kDeaf; ++one) {
+            deaf.push_back(std::async(std::launch::async, [port = station.port, &requests] {
+                Stranger stranger("127.0.0.2", port, 4096);
+                while (stranger.Send(requests)) continue;
+            }));
+        }
+        std::this_thread::sleep_for(3s);  // their answers pile up
+        const auto stopped = Steady::now();
+        if (station.process.Stop(SIGTERM) != 0) state.SkipWithError("the station failed to stop");
+        longest = std::max(longest, std::chrono::duration<double>(Steady::now() - stopped).count());
+        for (auto& one : deaf) one.get();
+    }
+    state.counters["stop_s"] = longest;
+}
+BENCHMARK(StopBesideDeafClients)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// 1,000 long polls on one room from a few addresses, whose clients then go at once. Aim: 1.5 s later, under 100 of
+// their sockets remain.
+void WatchersWhoGo(benchmark::State& state) {
+    constexpr int kWatchers = 1000;
+    constexpr int kAddresses = 5;
+    AllowAllDescriptors();
+    Served station;
+    httplib::Client client(station.url);
+    const auto post = [&](const Request& request) {
+        const auto result = client.Post("/api", ToJson(request), "application/json");
+        return result ? FromJson<Reply>(result->body) : Reply{};
+    };
+    const Reply watcher = post({.op = "register", .name = "守夜人", .password = "password"});
+    const Reply party = post({.op = "party",
+                              .token = watcher.token,
+                              .rid = RandomId(),
+                              .action = "create",
+                              .text = "open",
+                              .rev = watcher.rev});
+    if (!party.party) return state.SkipWithError("cannot open a room");
+    const std::string watch =
+        ToJson(Request{.token = watcher.token, .target = party.party->room, .rev = party.party->serial});
+    const int before = station.Descriptors();
+    double left = 0;
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<Stranger>> watchers;
+        for (int one = 0; one < kWatchers; ++one) {
+            watchers.push_back(
+                std::make_unique<Stranger>(fmt::format("127.0.1.{}", one % kAddresses + 1), station.port));
+            watchers.back()->Post("/party/watch", watch);
+        }
+        std::this_thread::sleep_for(1s);  // all waiting
+        state.counters["waiting"] = station.Descriptors() - before;
+        watchers.clear();
+        std::this_thread::sleep_for(1500ms);
+        left = std::max(0, station.Descriptors() - before);
+    }
+    state.counters["left_after_1500ms"] = left;
+}
+BENCHMARK(WatchersWhoGo)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// 4,000 kept connections from one address, each asking for the bulletin; then a newcomer from another address asks
+// too. Aim: the one address keeps at most 300, and the newcomer is answered within 1 s.
+void OneAddressTakesThePlaces(benchmark::State& state) {
+    constexpr int kCrowd = 4000;
+    AllowAllDescriptors();
+    Served station;
+    int kept = 0;
+    double newcomerMs = 0;
+    bool answered = false;
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<Stranger>> crowd;
+        for (int one = 0; one < kCrowd; ++one) {
+            crowd.push_back(std::make_unique<Stranger>("127.0.0.2", station.port));
+            crowd.back()->Send("GET /bulletin HTTP/1.1\r\nHost: station\r\n\r\n");
+        }
+        const auto asked = Steady::now();
+        Stranger newcomer("127.0.0.3", station.port);
+        newcomer.Send("GET /bulletin HTTP/1.1\r\nHost: station\r\nConnection: close\r\n\r\n");
+        answered = newcomer.Receive(5s).starts_with("HTTP/1.1 ");
+        newcomerMs = std::chrono::duration<double, std::milli>(Steady::now() - asked).count();
+        std::this_thread::sleep_for(500ms);
+        kept = static_cast<int>(std::ranges::count_if(crowd, [](const auto& one) { return !one->HungUp(); }));
+    }
+    state.counters["kept"] = kept;
+    state.counters["newcomer_answered"] = answered;
+    state.counters["newcomer_ms"] = newcomerMs;
+}
+BENCHMARK(OneAddressTakesThePlaces)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace jichuan

@@ -10,7 +10,8 @@
 
 namespace jichuan {
 
-Stranger::Stranger(const std::string& from, int port) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+Stranger::Stranger(const std::string& from, int port, int receiveBuffer) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    if (receiveBuffer > 0) setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in address{.sin_family = AF_INET};
     inet_pton(AF_INET, from.c_str(), &address.sin_addr);
     if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return;

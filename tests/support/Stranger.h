@@ -10,7 +10,8 @@ namespace jichuan {
 // it comes from (127.0.0.2 and up are all ours).
 class Stranger {
 public:
-    Stranger(const std::string& from, int port);
+    // A small `receiveBuffer` (in bytes) stands for a client that reads slowly or never, whose answers back up at once.
+    Stranger(const std::string& from, int port, int receiveBuffer = 0);
     Stranger(const Stranger&) = delete;
     ~Stranger();
 

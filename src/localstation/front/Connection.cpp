@@ -3,6 +3,7 @@
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/redirect_error.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/string.hpp>
@@ -14,6 +15,7 @@
 #include <boost/beast/http/write.hpp>
 #include <boost/beast/ssl/ssl_stream.hpp>
 
+#include "base/Log.h"
 #include "localstation/LocalStation.h"
 
 namespace jichuan::localstation {
@@ -25,6 +27,7 @@ namespace http = beast::http;
 using namespace std::chrono_literals;
 using asio::awaitable;
 using ErrorCode = boost::system::error_code;
+using Tcp = asio::ip::tcp;
 
 // The client's headers together, which it keeps to a few hundred bytes.
 constexpr size_t kLongestHeader = 8192;
@@ -40,6 +43,11 @@ constexpr auto kWriteTime = 20s;
 // Before hanging up, what the client was still sending is read and dropped, so that the answer is not lost to a reset.
 constexpr auto kPartingTime = 2s;
 constexpr size_t kMostDrained = 4 << 20;
+// At a stop, how long an answer under way may take to be written before its connection is cut off.
+constexpr auto kLastWords = 1500ms;
+// Past its address's share of places, a plain connection is told so in one write that a new socket has room for.
+constexpr std::string_view kCrowded =
+    "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nRetry-After: 5\r\nConnection: close\r\n\r\n";
 
 auto Redirect(ErrorCode& error) {
     return asio::redirect_error(asio::use_awaitable, error);
@@ -49,6 +57,13 @@ bool IsMalformed(const ErrorCode& error) {
     static const ErrorCode anyHttpError = http::error::bad_method;
     return error.category() == anyHttpError.category() && error != http::error::end_of_stream &&
            error != http::error::partial_message;
+}
+
+// A body's only coding may be "chunked", on its own and once: a body in any other would be taken for none, and would
+// then run as a request of its own.
+bool Smuggles(const http::fields& fields) {
+    const size_t codings = fields.count(http::field::transfer_encoding);
+    return codings > 1 || (codings == 1 && !beast::iequals(fields[http::field::transfer_encoding], "chunked"));
 }
 
 HttpResponse Refusal(http::status status, unsigned version) {
@@ -67,13 +82,17 @@ public:
 
     // Takes its own reference, since nothing else holds the connection.
     static awaitable<void> Run(std::shared_ptr<Connection> self) {
-        if (self->roster.Enter(*self)) {
+        const Roster::Entry entry = self->roster.Enter(*self, self->peer);
+        if (entry == Roster::Entry::kIn) {
             try {
                 co_await self->Serve();
-            } catch (const std::exception&) {
+            } catch (const std::exception& error) {
                 // A broken answer loses its connection, not the station.
+                Log::Error("a connection failed: {}", error.what());
             }
             self->roster.Leave(*self);
+        } else if (entry == Roster::Entry::kCrowded) {
+            self->Refuse();
         }
         ErrorCode ignored;
         self->Socket().socket().close(ignored);
@@ -83,6 +102,15 @@ public:
         asio::post(Socket().get_executor(), [self = this->shared_from_this()] {
             self->hungUp = true;
             if (self->listening) self->Socket().cancel();
+        });
+    }
+
+    // Every wait on the socket ends at once, and every later one fails.
+    void CutOff() override {
+        asio::post(Socket().get_executor(), [self = this->shared_from_this()] {
+            self->hungUp = true;
+            self->audience.Leave();
+            self->Socket().close();
         });
     }
 
@@ -101,6 +129,7 @@ private:
             if (hungUp) co_return;
 
             HttpResponse response = co_await Respond();
+            if (audience.Gone()) co_return;  // nobody would read it
             response.keep_alive(response.keep_alive() && !hungUp);
             response.prepare_payload();
             ErrorCode error;
@@ -145,6 +174,7 @@ private:
         parser->header_limit(kLongestHeader);
         parser->body_limit(LocalStation::kLongestBody);
         co_await http::async_read_header(stream, buffer, *parser, Redirect(readError));
+        if (!readError && Smuggles(parser->get())) readError = http::error::bad_transfer_encoding;
         if (!readError && beast::iequals(parser->get()[http::field::expect], "100-continue")) {
             http::response<http::empty_body> goOn(http::status::continue_, parser->get().version());
             co_await http::async_write(stream, goOn, Redirect(readError));
@@ -160,15 +190,62 @@ private:
         if (readError == http::error::body_limit) {
             // Answered as the station answers a body that makes no sense; the rest of it is never read.
             request.body().clear();
-            HttpResponse response = co_await desk.Answer(std::move(request), peer);
+            HttpResponse response = co_await Attend(std::move(request));
             response.keep_alive(false);
             co_return response;
         }
         if (readError) co_return Refusal(http::status::bad_request, 11);
         const bool keepAlive = request.keep_alive();
-        HttpResponse response = co_await desk.Answer(std::move(request), peer);
+        HttpResponse response = co_await Attend(std::move(request));
         response.keep_alive(keepAlive);
         co_return response;
+    }
+
+    // The desk answers while the socket is read, so that a client that goes is heard at once and its long poll stops
+    // waiting. What arrives meanwhile is the start of a pipelined request, kept for the parser as far as the buffer
+    // goes.
+    awaitable<HttpResponse> Attend(HttpRequest request) {
+        audience = Audience();
+        Socket().expires_never();
+        answering = overhearing = true;
+        overheard.expires_at(asio::steady_timer::time_point::max());
+        asio::co_spawn(Socket().get_executor(), Overhear(this->shared_from_this()), asio::detached);
+        HttpResponse response = co_await desk.Answer(std::move(request), peer, audience);
+        answering = false;
+        if (overhearing) {
+            Socket().cancel();
+            ErrorCode cancelled;
+            co_await overheard.async_wait(Redirect(cancelled));
+        }
+        co_return response;
+    }
+
+    static awaitable<void> Overhear(std::shared_ptr<Connection> self) {
+        ErrorCode error;
+        while (!error && self->answering) {
+            const size_t room = std::min(kFirstRead, self->buffer.max_size() - self->buffer.size());
+            if (room == 0) break;  // a whole request waits, and it is read after this answer
+            const size_t read = co_await self->stream.async_read_some(self->buffer.prepare(room), Redirect(error));
+            self->buffer.commit(read);
+        }
+        if (error && error != asio::error::operation_aborted) self->audience.Leave();
+        self->overhearing = false;
+        self->overheard.cancel();
+    }
+
+    // Past its address's share. On the plain ports it is told so at once. On the secure port a 503 would cost a whole
+    // handshake for each refused socket, which a crowd would be glad to make us pay, so it is closed unanswered.
+    void Refuse() {
+        if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
+            Tcp::socket& socket = Socket().socket();
+            ErrorCode error;
+            socket.non_blocking(true, error);
+            // What it sent already is dropped, so that closing does not reset the connection and lose the answer.
+            std::array<char, 4096> scratch;
+            for (int read = 0; !error && read < 16; ++read) socket.read_some(asio::buffer(scratch), error);
+            socket.write_some(asio::buffer(kCrowded), error);
+            socket.shutdown(Tcp::socket::shutdown_send, error);
+        }
     }
 
     // Closes our side, then drops what the client still sends until it closes too.
@@ -190,6 +267,10 @@ private:
     beast::flat_buffer buffer{kMostBuffered};
     std::optional<http::request_parser<http::string_body>> parser;
     ErrorCode readError;
+    Audience audience;
+    asio::steady_timer overheard{Socket().get_executor()};  // rung when overhearing stops
+    bool answering = false;
+    bool overhearing = false;
     bool listening = false;  // for bytes from the client: hanging up cancels the wait
     bool hungUp = false;
 };
@@ -203,23 +284,37 @@ void Start(Stream stream, Desk& desk, Roster& roster) {
 
 }  // namespace
 
-bool Roster::Enter(Member& member) {
+void Audience::Leave() {
+    gone = true;
+    if (const auto heard = std::exchange(leaving, nullptr)) heard();
+}
+
+Roster::Entry Roster::Enter(Member& member, const std::string& address) {
     const std::scoped_lock lock(mutex);
-    if (closing || members.size() >= most) return false;
-    members.insert(&member);
-    return true;
+    if (closing || members.size() >= most) return Entry::kFull;
+    size_t& held = fromAddress[address];
+    if (held >= mostFromOne) return Entry::kCrowded;
+    ++held;
+    members.emplace(&member, address);
+    return Entry::kIn;
 }
 
 void Roster::Leave(Member& member) {
     const std::scoped_lock lock(mutex);
-    members.erase(&member);
+    const auto found = members.find(&member);
+    if (found == members.end()) return;
+    if (--fromAddress[found->second] == 0) fromAddress.erase(found->second);
+    members.erase(found);
     if (members.empty()) emptied.notify_all();
 }
 
+// A client that does not read its answer, or pipelines and never reads, must not hold the stop for long.
 void Roster::Close() {
     std::unique_lock lock(mutex);
     closing = true;
-    for (Member* member : members) member->HangUp();
+    for (const auto& [member, address] : members) member->HangUp();
+    if (emptied.wait_for(lock, kLastWords, [this] { return members.empty(); })) return;
+    for (const auto& [member, address] : members) member->CutOff();
     emptied.wait(lock, [this] { return members.empty(); });
 }
 

@@ -42,6 +42,9 @@ constexpr int kCarriers = 2;
 constexpr int kWorkers = Secrets::kMostHashing + 4;
 // Over all ports. A connection that is not being answered costs a few kilobytes, or some tens with TLS.
 constexpr size_t kMostConnections = 4000;
+// One address may hold this many of them, so that a host that opens connections without end cannot take every place
+// from the players. Even a household behind one address uses a few each.
+constexpr size_t kMostFromOneAddress = 256;
 constexpr std::string_view kRiver = "/river";
 
 auto Redirect(ErrorCode& error) {
@@ -170,7 +173,7 @@ struct HttpFront::Crew {
     asio::io_context io;
     asio::executor_work_guard<asio::io_context::executor_type> busy = asio::make_work_guard(io);
     asio::thread_pool workers{kWorkers};
-    Roster roster{kMostConnections};
+    Roster roster{kMostConnections, kMostFromOneAddress};
     std::vector<std::thread> carriers;
 };
 
@@ -201,7 +204,7 @@ public:
         accepting = {};
     }
 
-    awaitable<HttpResponse> Answer(HttpRequest request, std::string peer) override {
+    awaitable<HttpResponse> Answer(HttpRequest request, std::string peer, Audience& audience) override {
         const http::verb method = request.method();
         if (method != http::verb::get && method != http::verb::post) co_return Status(http::status::method_not_allowed);
         const auto target = request.target();
@@ -211,7 +214,7 @@ public:
         try {
             // Not a ?: between the two: GCC 12 frees an awaitable chosen that way twice.
             if (method == http::verb::post) {
-                response = co_await Ask(std::move(path), std::move(request.body()), std::move(peer));
+                response = co_await Ask(std::move(path), std::move(request.body()), std::move(peer), audience);
             } else {
                 response = co_await Get(std::move(path), std::string(request[http::field::range]), std::move(peer));
             }
@@ -268,8 +271,10 @@ private:
 
     // Only a published file heeds a Range.
     awaitable<HttpResponse> Get(std::string path, std::string range, std::string peer) {
-        if (path == "/bulletin" || path == "/river/bulletin")
-            co_return co_await Ask(std::move(path), "", std::move(peer));
+        if (path == "/bulletin" || path == "/river/bulletin") {
+            Audience anyone;  // a bulletin does not wait
+            co_return co_await Ask(std::move(path), "", std::move(peer), anyone);
+        }
         std::smatch match;
         if (std::regex_match(path, match, UpdatePaths())) {
             co_return co_await asio::co_spawn(crew.workers, Fetch(updates, match[1], std::move(range)),
@@ -279,15 +284,17 @@ private:
         co_return Status(http::status::not_found);
     }
 
-    // A long poll is asked again whenever its bell rings or its glance is over, so it holds no thread meanwhile.
-    awaitable<HttpResponse> Ask(std::string path, std::string body, std::string peer) {
+    // A long poll is asked again whenever its bell rings or its glance is over, so it holds no thread meanwhile; once
+    // its client has gone, it is not asked again.
+    awaitable<HttpResponse> Ask(std::string path, std::string body, std::string peer, Audience& audience) {
         const bool river = tls && path.starts_with(kRiver);
         if (river) path.erase(0, kRiver.size());
         const int asked = river ? 2 : world;
         Patience patience;
         std::optional<std::string> answer;
         do {
-            if (patience.waiting) co_await Nap(patience);
+            if (patience.waiting) co_await Nap(patience, audience);
+            if (audience.Gone()) co_return Status(http::status::service_unavailable);  // read by nobody
             answer = co_await asio::co_spawn(crew.workers, Consult(&station, asked, path, body, peer, &patience),
                                              asio::use_awaitable);
         } while (patience.waiting);
@@ -295,8 +302,9 @@ private:
         co_return Content(std::move(*answer), "application/json; charset=utf-8");
     }
 
-    // Until the bell of what `patience` waits for rings, or it is time to look again.
-    awaitable<void> Nap(Patience patience) {
+    // Until the bell of what `patience` waits for rings, it is time to look again, or the client goes.
+    awaitable<void> Nap(Patience patience, Audience& audience) {
+        if (audience.Gone()) co_return;
         const auto strand = co_await asio::this_coro::executor;
         const auto timer = std::make_shared<asio::steady_timer>(strand, patience.lookAgain);
         const auto wake = std::make_shared<const std::function<void()>>([strand, alarm = std::weak_ptr(timer)] {
@@ -305,8 +313,10 @@ private:
             });
         });
         station.Listen(patience, wake);
+        audience.OnLeaving([timer] { timer->cancel(); });
         ErrorCode cancelled;
         co_await timer->async_wait(Redirect(cancelled));
+        audience.OnLeaving(nullptr);
     }
 
     Crew& crew;
