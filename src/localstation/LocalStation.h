@@ -29,7 +29,7 @@ public:
 
     // The body of the answer to "/api", "/bulletin", "/identity" or a feature's channel; none for any other path.
     // `client` is the caller's network address, as its socket tells it. Without a `patience`, a long poll holds the
-    // calling thread until it answers.
+    // calling thread until it answers, and so does an answer that must not come sooner.
     std::optional<std::string> Handle(int world, std::string_view path, std::string_view body, std::string_view client,
                                       Patience* patience = nullptr);
     // Calls `wake` once, from any thread, when what a waiting `patience` waits for may have come.

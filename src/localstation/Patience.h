@@ -15,6 +15,8 @@ struct Patience {
     bool waiting = false;
     int topic = 0;
     uint64_t heard = 0;  // how often the topic's bell had rung when it last looked
+    // The answer is held until then, so that how long it took tells nothing.
+    Steady::time_point notBefore{};
 };
 
 }  // namespace jichuan::localstation

@@ -2,6 +2,8 @@
 
 #include <future>
 #include <latch>
+#include <list>
+#include <thread>
 
 #include "base/Text.h"
 #include "localstation/Api.h"
@@ -119,7 +121,7 @@ TEST_F(Accounts, GuessesFromManyAddressesMeetACeiling) {
     EXPECT_TRUE(TryLogIn(kPassword).ok);
 }
 
-// Every miss works out a hash, so one address that makes up names to try is stopped too, and costs no more hashes.
+// One address that makes up names to try is stopped too, and its refusals cost no hashes.
 TEST_F(Accounts, OneAddressGuessingAtManyNamesMeetsACeiling) {
     Service service(StationOptions());
     const auto logIn = [&](const std::string& name, std::string_view client) {
@@ -140,20 +142,24 @@ TEST_F(Accounts, OneAddressGuessingAtManyNamesMeetsACeiling) {
     EXPECT_THAT(logIn("无此人又一", kStranger), RefusedWith("INPUT"));
 }
 
-// Each sign-in that waits for a hash holds a thread of the station, so a crowd that signs in at once, from addresses
-// and at names of its own, is told to come back rather than left to take them all.
+// Each sign-in that waits for a hash holds a thread of the station, so a crowd that signs in at once from addresses of
+// its own, right passwords and all, is told to come back rather than left to take them all.
 TEST_F(Accounts, ACrowdSigningInAtOnceCannotHoldEveryThread) {
     Options options = StationOptions();
     options.scryptCost = Options().scryptCost;  // slow enough for the crowd to meet
     Service service(options);
+    Line home(service, 1, LocalStation::kLoopback);
+    const Request registration{.op = "register", .name = "青禾", .password = kPassword};
+    ASSERT_TRUE(FromJson<Reply>(AnswerApi(home, ToJson(registration))).ok);
     constexpr int kCrowd = 3 * Secrets::kMostHashing;
+    const int64_t before = service.secrets.Derivations();
     std::latch together(kCrowd);
     std::vector<std::future<std::string>> codes;
     for (int one = 0; one < kCrowd; ++one) {
         codes.push_back(std::async(std::launch::async, [&service, &together, one] {
             const std::string client = fmt::format("192.168.2.{}", one);
             Line line(service, 1, client);
-            const Request request{.op = "login", .name = "无此人" + std::to_string(one), .password = kPassword};
+            const Request request{.op = "login", .name = "青禾", .password = kPassword};
             together.arrive_and_wait();
             return FromJson<Reply>(AnswerApi(line, ToJson(request))).code;
         }));
@@ -161,11 +167,78 @@ TEST_F(Accounts, ACrowdSigningInAtOnceCannotHoldEveryThread) {
     int toldToComeBack = 0;
     for (auto& code : codes) {
         const std::string answer = code.get();
-        EXPECT_THAT(answer, testing::AnyOf("INPUT", "RATE"));
+        EXPECT_THAT(answer, testing::AnyOf("OK", "RATE"));
         toldToComeBack += answer == "RATE";
     }
     EXPECT_GT(toldToComeBack, 0);
-    EXPECT_EQ(service.secrets.Derivations(), kCrowd - toldToComeBack);
+    EXPECT_EQ(service.secrets.Derivations() - before, kCrowd - toldToComeBack);
+}
+
+// A sign-in waits for a place at the hasher before any try is counted, so one told to come back has spent none. Each
+// row holds some places, tries once from the stranger's address, gives the places back, and then counts the misses
+// that the address has left at that name.
+TEST_F(Accounts, ASignInToldToComeBackSpendsNoTry) {
+    constexpr int kShare = Secrets::kShareOfOneAddress;
+    constexpr int kAll = Secrets::kMostHashing;
+    const struct {
+        const char* what;
+        int own;     // places that the stranger's address holds
+        int others;  // and other addresses
+        const char* name;
+        const char* password;
+        const char* code;
+        int hashes;
+        int missesLeft;
+    } cases[] = {
+        {"its share is taken", kShare, 0, "阿栗", kPassword, "RATE", 0, 5},
+        {"every place is taken", 0, kAll, "阿栗", kPassword, "RATE", 0, 5},
+        {"every place is taken, at a made-up name", 0, kAll, "无此人", "wrong one", "RATE", 0, 5},
+        {"one place is left", kShare - 1, kAll - kShare, "阿栗", kPassword, "OK", 1, 5},
+        {"a miss", kShare - 1, kAll - kShare, "阿栗", "wrong one", "INPUT", 1, 4},
+        {"a made-up name hashes nothing", kShare - 1, kAll - kShare, "无此人", "wrong one", "INPUT", 0, 4},
+    };
+    for (const auto& row : cases) {
+        Service service(StationOptions());
+        const auto logIn = [&](const char* password) {
+            Line line(service, 1, kStranger);
+            return FromJson<Reply>(
+                AnswerApi(line, ToJson(Request{.op = "login", .name = row.name, .password = password})));
+        };
+        std::list<Secrets::Turn> held;
+        for (int one = 0; one < row.own; ++one) held.emplace_back(service.secrets, kStranger);
+        for (int one = 0; one < row.others; ++one)
+            held.emplace_back(service.secrets, fmt::format("10.1.0.{}", one / 2));
+        const int64_t before = service.secrets.Derivations();
+        EXPECT_EQ(logIn(row.password).code, row.code) << row.what;
+        EXPECT_EQ(service.secrets.Derivations() - before, row.hashes) << row.what;
+        held.clear();
+        int misses = 0;
+        while (misses < 10 && logIn("wrong two").code == "INPUT") ++misses;
+        EXPECT_EQ(misses, row.missesLeft) << row.what;
+    }
+}
+
+// Answering a made-up name at once would tell that it has no account; working out a hash for it would let a crowd of
+// such names keep every lane busy. Its answer is held as long as a hash takes, and its address's place with it.
+TEST_F(Accounts, AMadeUpNameIsHeldAsLongAsAHashWithoutOne) {
+    Options options = StationOptions();
+    options.scryptCost = Options().scryptCost;  // a hash takes long enough to see the place held
+    Service service(options);
+    Patience patience;
+    const auto logIn = [&](const std::string& name) {
+        Line line(service, 1, kStranger);
+        line.patience = &patience;
+        return FromJson<Reply>(AnswerApi(line, ToJson(Request{.op = "login", .name = name, .password = kPassword})));
+    };
+    const auto asked = Patience::Steady::now();
+    for (int one = 0; one < Secrets::kShareOfOneAddress; ++one) {
+        EXPECT_THAT(logIn("无此人" + std::to_string(one)), RefusedWith("INPUT"));
+    }
+    EXPECT_GT(patience.notBefore, asked + std::chrono::milliseconds(10)) << "held on the caller's timer";
+    EXPECT_THAT(logIn("无此人又一"), RefusedWith("RATE")) << "its address's places are still taken";
+    std::this_thread::sleep_until(patience.notBefore);
+    EXPECT_THAT(logIn("无此人又一"), RefusedWith("INPUT"));
+    EXPECT_EQ(service.secrets.Derivations(), 0);
 }
 
 TEST_F(Accounts, OneAddressRegistersOnlyAFewAMinute) {
@@ -182,15 +255,40 @@ TEST_F(Accounts, OneAddressRegistersOnlyAFewAMinute) {
     EXPECT_TRUE(join("迟客", kStranger).ok);
 }
 
-// Which names exist must not show in how long the answer takes: each miss below works out one hash.
-TEST_F(Accounts, AnUnknownNameCostsAsMuchAsAKnownOne) {
+// A registration too waits for a place at the hasher before it is counted, so one told to come back costs none of them.
+TEST_F(Accounts, ARegistrationToldToComeBackIsNotCounted) {
+    Options options = StationOptions();
+    options.registrationsPerMinute = Options().registrationsPerMinute;
+    Service service(options);
+    const auto join = [&](const std::string& name) {
+        Line line(service, 1, kStranger);
+        return FromJson<Reply>(AnswerApi(line, ToJson(Request{.op = "register", .name = name, .password = kPassword})));
+    };
+    {
+        std::list<Secrets::Turn> held;
+        for (int one = 0; one < Secrets::kShareOfOneAddress; ++one) held.emplace_back(service.secrets, kStranger);
+        for (int again = 0; again < 3; ++again) EXPECT_THAT(join("迟客"), RefusedWith("RATE"));
+    }
+    for (int i = 0; i < options.registrationsPerMinute; ++i) EXPECT_TRUE(join("客" + std::to_string(i)).ok);
+    EXPECT_THAT(join("迟客"), RefusedWith("RATE"));
+}
+
+// Which names exist must not show in how long the answer takes: a name or a code that can match works out a hash, and
+// one that cannot is held as long instead.
+TEST_F(Accounts, AnUnknownNameTakesAsLongAsAKnownOne) {
     Service service(StationOptions());
+    Patience patience;
     Line line(service, 1, LocalStation::kLoopback);
-    const auto hashes = [&](const std::function<std::string()>& ask, std::string_view message) {
+    line.patience = &patience;
+    const auto hashes = [&](const std::function<std::string()>& ask, std::string_view message, bool held) {
+        std::this_thread::sleep_until(patience.notBefore);  // as the front would, before the next
+        patience = {};
         const int64_t before = service.secrets.Derivations();
+        const auto asked = Patience::Steady::now();
         const auto reply = FromJson<IdentityReply>(ask());
         EXPECT_EQ(reply.code, "INPUT");
         EXPECT_EQ(reply.message, message);
+        EXPECT_EQ(patience.notBefore > asked, held) << message;
         return service.secrets.Derivations() - before;
     };
     const auto logIn = [&](const std::string& name) {
@@ -205,11 +303,11 @@ TEST_F(Accounts, AnUnknownNameCostsAsMuchAsAKnownOne) {
                 ToJson(IdentityRequest{.op = "recover", .name = name, .replacement = "another", .recovery = "ABCDEF"}));
         };
     };
-    EXPECT_EQ(hashes(logIn("阿栗"), "账号或口令不对"), 1);
-    EXPECT_EQ(hashes(logIn("无此人"), "账号或口令不对"), 1);
+    EXPECT_EQ(hashes(logIn("阿栗"), "账号或口令不对", false), 1);
+    EXPECT_EQ(hashes(logIn("无此人"), "账号或口令不对", true), 0);
     // 阿栗 has no recovery code yet.
-    EXPECT_EQ(hashes(recover("阿栗"), "账号或恢复码不对"), 1);
-    EXPECT_EQ(hashes(recover("无此人"), "账号或恢复码不对"), 1);
+    EXPECT_EQ(hashes(recover("阿栗"), "账号或恢复码不对", true), 0);
+    EXPECT_EQ(hashes(recover("无此人"), "账号或恢复码不对", true), 0);
 }
 
 TEST_F(Accounts, DevicesAreListedAndSignedOut) {

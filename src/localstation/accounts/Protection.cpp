@@ -1,5 +1,7 @@
 #include "localstation/accounts/Protection.h"
 
+#include <optional>
+
 #include "base/SecureRandom.h"
 #include "base/Text.h"
 #include "localstation/Service.h"
@@ -21,6 +23,7 @@ public:
     IdentityReply Answer() {
         Load();
         Decide();
+        turn.reset();
         Store();
         return reply;
     }
@@ -43,17 +46,21 @@ private:
     }
 
     void Decide() {
-        if (request.op == "change") return Change();
-        if (request.op == "recover") return Recover();
-        if (request.op == "prepare") return Prepare();
-        if (request.op == "confirm") return Confirm();
-        if (request.op != "list" && request.op != "revoke" && request.op != "others") RefuseAction();
+        // These work out a hash or two, so they take a turn at the hasher before any try is counted.
+        const std::string_view op = request.op;
+        if (op == "change" || op == "recover" || op == "prepare" || op == "confirm") turn.emplace(secrets, line.client);
+        if (op == "change") return Change();
+        if (op == "recover") return Recover();
+        if (op == "prepare") return Prepare();
+        if (op == "confirm") return Confirm();
+        if (op != "list" && op != "revoke" && op != "others") RefuseAction();
     }
 
     bool Guess(Secrets::Kind kind, const Secret& secret, std::string_view text) {
         const std::string name = Trim(request.name);
-        return secrets.Guess({.account = account, .world = line.world, .name = name, .client = line.client}, kind,
-                             secret, text, reply.now);
+        const Secrets::Guesser guesser{
+            .account = account, .world = line.world, .name = name, .client = line.client, .patience = line.patience};
+        return secrets.Guess(*turn, guesser, kind, secret, text, reply.now);
     }
 
     void CheckPassword() {
@@ -75,14 +82,14 @@ private:
     }
 
     void ReplacePassword() {
-        credentials = {.postBox = loaded.postBox, .password = secrets.Hash(request.replacement)};
+        credentials = {.postBox = loaded.postBox, .password = secrets.Hash(*turn, request.replacement)};
         reply.message = "口令已更新，请重新登录";
     }
 
     void Prepare() {
         CheckPassword();
         reply.recovery = ToUpper(RandomId());
-        credentials.prepared = secrets.Hash(reply.recovery);
+        credentials.prepared = secrets.Hash(*turn, reply.recovery);
         credentials.preparedUntil = reply.until = reply.now + kConfirmWithin;
         reply.message = "请抄下恢复码并确认";
     }
@@ -137,6 +144,7 @@ private:
     int account = 0;
     Credentials loaded;
     Credentials credentials;
+    std::optional<Secrets::Turn> turn;
 };
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
+#include <thread>
+
 #include "base/Hash.h"
 #include "base/SecureRandom.h"
 #include "localstation/Context.h"
@@ -13,8 +16,8 @@ namespace {
 // Misses allowed within a minute at one secret: from one address, and from all of them together.
 constexpr int kMissesAllowed = 5;
 constexpr int kMissesFromAnywhere = 20;
-// Misses allowed within a minute from one address, whatever names it tries. Each costs a hash, so without this one
-// address could keep every lane busy by trying names that it makes up.
+// Misses allowed within a minute from one address, whatever names it tries. Each costs a hash or a wait as long, so
+// without this one address could work through every name in turn.
 constexpr int kMissesFromOneAddress = 30;
 constexpr int64_t kWindow = 60;
 constexpr char kTooMany[] = "尝试次数过多，请一分钟后再试";
@@ -42,45 +45,51 @@ bool Secrets::Tally<Key>::Spend(const Key& key, int most, int64_t now) {
 }
 
 template <class Key>
-Secrets::Tries* Secrets::Tally<Key>::Find(const Key& key) {
+void Secrets::Tally<Key>::Return(const Key& key) {
     const auto found = tries.find(key);
-    return found == tries.end() ? nullptr : &found->second;
+    if (found != tries.end() && found->second.count > 0) --found->second.count;
 }
 
-Secrets::Secrets(int cost, int registrationsPerMinute)
-    : cost(cost),
-      registrationsPerMinute(registrationsPerMinute),
-      nothing{.cost = cost, .salt = RandomId(), .hash = ToHex(RandomBytes(32))} {}
+Secrets::Turn::Turn(Secrets& secrets, std::string_view client) : secrets(secrets), client(client) {
+    secrets.Enter(this->client);
+}
 
-Secret Secrets::Hash(std::string_view text) {
+Secrets::Turn::~Turn() {
+    secrets.Leave(*this);
+}
+
+// A hash is timed at the start, so that the first stand-in already takes as long as one.
+Secrets::Secrets(int cost, int registrationsPerMinute) : cost(cost), registrationsPerMinute(registrationsPerMinute) {
+    const auto start = Steady::now();
+    Scrypt("", {.cost = cost, .salt = RandomId()});
+    typical = (Steady::now() - start).count();
+}
+
+Secret Secrets::Hash(const Turn&, std::string_view text) {
     Secret secret{.cost = cost, .salt = RandomId()};
     secret.hash = Derive(text, secret);
     return secret;
 }
 
-bool Secrets::Guess(const Guesser& guesser, Kind kind, const Secret& secret, std::string_view text, int64_t now) {
+bool Secrets::Guess(Turn& turn, const Guesser& guesser, Kind kind, const Secret& secret, std::string_view text,
+                    int64_t now) {
     const Target target =
         guesser.account > 0
             ? Target{.account = guesser.account, .kind = kind}
             : Target{.world = guesser.world, .name = std::hash<std::string_view>()(guesser.name), .kind = kind};
-    std::pair<Target, std::string> from{target, guesser.client};
-    {
-        // Counted as a miss before it is tried, so that guesses made side by side are limited too. A stranger who has
-        // used up the tries of an address adds nothing to those of the account.
-        const std::scoped_lock lock(mutex);
-        if (!missesFrom.Spend(from, kMissesAllowed, now)) throw Rejection(Code::kRate, kTooMany);
-        if (!missesOfAddress.Spend(std::string(guesser.client), kMissesFromOneAddress, now))
-            throw Rejection(Code::kRate, kTooMany);
-        if (!misses.Spend(target, kMissesFromAnywhere, now)) throw Rejection(Code::kRate, kTooMany);
+    const std::string client(guesser.client);
+    SpendTry(target, client, now);
+    // What cannot match needs no hash, and a crowd of made-up names would keep every lane busy with them.
+    if (secret.hash.empty()) {
+        StandIn(turn, guesser.patience);
+        return false;
     }
-    const bool held = !secret.hash.empty();
-    const Secret& recipe = held ? secret : nothing;
-    if (!SecretsEqual(Derive(text, recipe), recipe.hash) || !held) return false;
+    if (!SecretsEqual(Derive(text, secret), secret.hash)) return false;
 
     const std::scoped_lock lock(mutex);
-    missesFrom.Forget(from);
-    if (Tries* own = missesOfAddress.Find(std::string(guesser.client)); own && own->count > 0) --own->count;
-    if (Tries* all = misses.Find(target); all && all->count > 0) --all->count;
+    missesFrom.Forget({target, client});
+    missesOfAddress.Return(client);
+    misses.Return(target);
     return true;
 }
 
@@ -96,19 +105,86 @@ void Secrets::AdmitNewcomer(std::string_view client, int64_t now) {
     if (!registrations.Spend(std::string(client), registrationsPerMinute, now)) throw Rejection(Code::kRate, kTooMany);
 }
 
-std::string Secrets::Derive(std::string_view text, const Secret& recipe) {
-    struct Queued {
-        std::atomic<int>& hashing;
-        ~Queued() { --hashing; }
-    };
-    if (++hashing > kMostHashing) {
+void Secrets::Enter(const std::string& client) {
+    const auto now = Steady::now();
+    const auto over = [now](Steady::time_point due) { return due <= now; };
+    const std::scoped_lock lock(mutex);
+    // Addresses that hold nothing are dropped now and then, so that strangers cannot fill the memory with them.
+    if (shares.size() > pruneSharesAbove) {
+        std::erase_if(shares, [&](const auto& entry) {
+            return entry.second.hashing == 0 && std::ranges::all_of(entry.second.standIns, over);
+        });
+        pruneSharesAbove = std::max<size_t>(1024, 2 * shares.size());
+    }
+    Share& share = shares[client];
+    std::erase_if(share.standIns, over);
+    const size_t held = share.hashing + share.standIns.size();
+    if (hashing >= kMostHashing || held >= kShareOfOneAddress) throw Rejection(Code::kRate, kTooMany);
+    ++share.hashing;
+    ++hashing;
+}
+
+void Secrets::Leave(Turn& turn) {
+    if (!turn.hashes) return;
+    const std::scoped_lock lock(mutex);
+    Share& share = shares[turn.client];
+    --share.hashing;
+    --hashing;
+    if (share.hashing == 0 && share.standIns.empty()) shares.erase(turn.client);
+}
+
+// The answer is due when a hash would have been worked out. Until then the address keeps its place, so that how many
+// of its guesses are let in at once says nothing either.
+void Secrets::StandIn(Turn& turn, Patience* patience) {
+    const auto due = Steady::now() + Steady::duration(typical.load());
+    {
+        const std::scoped_lock lock(mutex);
+        Share& share = shares[turn.client];
+        --share.hashing;
         --hashing;
+        share.standIns.push_back(due);
+        turn.hashes = false;
+    }
+    if (patience) {
+        patience->notBefore = std::max(patience->notBefore, due);
+    } else {
+        std::this_thread::sleep_until(due);
+    }
+}
+
+// Counted before it is tried, so that guesses made side by side are limited too; a try that one limit refuses is taken
+// back from the others.
+void Secrets::SpendTry(const Target& target, const std::string& client, int64_t now) {
+    const std::pair<Target, std::string> from{target, client};
+    const std::scoped_lock lock(mutex);
+    if (!missesFrom.Spend(from, kMissesAllowed, now)) throw Rejection(Code::kRate, kTooMany);
+    if (!missesOfAddress.Spend(client, kMissesFromOneAddress, now)) {
+        missesFrom.Return(from);
         throw Rejection(Code::kRate, kTooMany);
     }
-    const Queued queued{hashing};
-    unsigned char key[32];
+    if (!misses.Spend(target, kMissesFromAnywhere, now)) {
+        missesFrom.Return(from);
+        missesOfAddress.Return(client);
+        throw Rejection(Code::kRate, kTooMany);
+    }
+}
+
+std::string Secrets::Derive(std::string_view text, const Secret& recipe) {
     ++derivations;
-    const std::scoped_lock lane(lanes[nextLane++ % lanes.size()]);
+    const auto start = Steady::now();
+    std::string key;
+    {
+        const std::scoped_lock lane(lanes[nextLane++ % lanes.size()]);
+        key = Scrypt(text, recipe);
+    }
+    const Steady::rep took = (Steady::now() - start).count();
+    const Steady::rep before = typical;
+    typical = before + (took - before) / 8;
+    return key;
+}
+
+std::string Secrets::Scrypt(std::string_view text, const Secret& recipe) const {
+    unsigned char key[32];
     const int done =
         EVP_PBE_scrypt(text.data(), text.size(), reinterpret_cast<const unsigned char*>(recipe.salt.data()),
                        recipe.salt.size(), uint64_t{1} << recipe.cost, kBlockSize, 1, kMemoryLimit, key, sizeof key);

@@ -2,14 +2,17 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Record.h"
+#include "localstation/Patience.h"
 
 namespace jichuan::localstation {
 
@@ -43,6 +46,7 @@ void CheckNewPassword(std::string_view password);
 class Secrets {
 public:
     enum class Kind { Password, Recovery, Prepared };
+    using Steady = std::chrono::steady_clock;
 
     // Who guesses at a secret: its holder's account, or 0 and the name when `world` has no account of that name; and
     // the network address that the guess comes from.
@@ -51,16 +55,35 @@ public:
         int world = 0;
         std::string_view name;
         std::string_view client;
+        Patience* patience = nullptr;  // holds an answer that must not come sooner; without it, the thread waits
+    };
+
+    // A place at the hasher for one address, taken before any of its tries are counted, so that a request told to come
+    // back has spent none. It is held while the hash waits for a lane or is worked out; a stand-in for a hash that
+    // need not be worked out holds only its address's place, until its answer is due.
+    class Turn {
+    public:
+        // Refuses with "RATE" while the address holds its share of the places, or every place is taken.
+        Turn(Secrets& secrets, std::string_view client);
+        Turn(const Turn&) = delete;
+        ~Turn();
+
+    private:
+        friend class Secrets;
+        Secrets& secrets;
+        const std::string client;
+        bool hashes = true;  // holds one of all the places, too
     };
 
     Secrets(int cost, int registrationsPerMinute);
 
-    // Both refuse with "RATE" while as many hashes as `kMostHashing` are being worked out or waited for.
-    Secret Hash(std::string_view text);
-    // Whether `text` is the secret. A missing secret, or a name without an account, takes as long to tell and is never
-    // matched. Refuses with "RATE" after a few misses at one secret from one address, or a few more from anywhere, and
-    // after some tens from one address at any secrets.
-    bool Guess(const Guesser& guesser, Kind kind, const Secret& secret, std::string_view text, int64_t now);
+    // A new secret, worked out in the place that `turn` holds.
+    Secret Hash(const Turn& turn, std::string_view text);
+    // Whether `text` is the secret. A missing secret, or a name without an account, is never matched and is not hashed,
+    // but its answer takes as long as a hash. Refuses with "RATE" after a few misses at one secret from one address, or
+    // a few more from anywhere, and after some tens from one address at any secrets; a try that is refused is not
+    // counted.
+    bool Guess(Turn& turn, const Guesser& guesser, Kind kind, const Secret& secret, std::string_view text, int64_t now);
     // A new password starts with a clean slate.
     void ForgetMisses(int account, Kind kind);
     // Refuses with "RATE" once an address has registered a few accounts within a minute.
@@ -70,8 +93,10 @@ public:
     int64_t Derivations() const { return derivations; }
 
     // A hash takes a tenth of a second on one of four lanes. Those that wait for a lane hold the thread that asked, so
-    // only a few may wait: however many addresses sign in at once, the threads that answer everyone else stay free.
+    // only a few may wait: however many addresses sign in at once, the threads that answer everyone else stay free. One
+    // address has a small share of them, so that it cannot keep the others waiting even with right passwords.
     static constexpr int kMostHashing = 8;
+    static constexpr int kShareOfOneAddress = 2;
 
 private:
     // Tries counted within a window that opens at the first of them.
@@ -92,7 +117,8 @@ private:
     public:
         // Counts a try unless `most` have been made in this window.
         bool Spend(const Key& key, int most, int64_t now);
-        Tries* Find(const Key& key);
+        // Takes a try back.
+        void Return(const Key& key);
         void Forget(const Key& key) { tries.erase(key); }
         void ForgetIf(const std::function<bool(const Key&)>& chosen) {
             std::erase_if(tries, [&](const auto& entry) { return chosen(entry.first); });
@@ -102,17 +128,29 @@ private:
         std::map<Key, Tries> tries;
         size_t pruneAbove = 1024;
     };
+    // The places that one address holds: hashes under way, and stand-ins until their answers are due.
+    struct Share {
+        int hashing = 0;
+        std::vector<Steady::time_point> standIns;
+    };
 
+    void Enter(const std::string& client);
+    void Leave(Turn& turn);
+    void StandIn(Turn& turn, Patience* patience);
+    void SpendTry(const Target& target, const std::string& client, int64_t now);
     std::string Derive(std::string_view text, const Secret& recipe);
+    std::string Scrypt(std::string_view text, const Secret& recipe) const;
 
     const int cost;
     const int registrationsPerMinute;
-    const Secret nothing;             // stands in for a secret that is not there
     std::array<std::mutex, 4> lanes;  // a hash takes 32 MiB, so only this many run at once
     std::atomic<unsigned> nextLane = 0;
     std::atomic<int64_t> derivations = 0;
-    std::atomic<int> hashing = 0;  // being worked out or waiting for a lane
+    std::atomic<Steady::rep> typical = 0;  // how long a hash takes lately, waiting for its lane included
     std::mutex mutex;
+    int hashing = 0;  // places held by hashes under way
+    std::map<std::string, Share> shares;
+    size_t pruneSharesAbove = 1024;
     Tally<Target> misses;
     Tally<std::pair<Target, std::string>> missesFrom;
     Tally<std::string> missesOfAddress;

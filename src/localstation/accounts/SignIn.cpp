@@ -46,6 +46,21 @@ Reply Welcome(Line& line, Transaction& transaction, int account, Request request
     return reply;
 }
 
+// Its turn at the hasher comes first, so that a registration told to come back counts for nothing.
+Secret NewcomersPassword(Line& line, std::string_view password) {
+    Secrets& secrets = line.service.secrets;
+    const Secrets::Turn turn(secrets, line.client);
+    secrets.AdmitNewcomer(line.client, line.service.options.clock());
+    return secrets.Hash(turn, password);
+}
+
+// Whether `text` is the password. Its turn at the hasher is over before the account is opened.
+bool Knows(Line& line, const Secrets::Guesser& guesser, const Secret& password, std::string_view text, int64_t now) {
+    Secrets& secrets = line.service.secrets;
+    Secrets::Turn turn(secrets, line.client);
+    return secrets.Guess(turn, guesser, Secrets::Kind::Password, password, text, now);
+}
+
 }  // namespace
 
 Reply Register(Line& line, const Request& request) {
@@ -53,8 +68,7 @@ Reply Register(Line& line, const Request& request) {
     const std::string name = Trim(request.name);
     CheckNewName(name);
     CheckNewPassword(request.password);
-    line.service.secrets.AdmitNewcomer(line.client, line.service.options.clock());
-    const Secret password = line.service.secrets.Hash(request.password);
+    const Secret password = NewcomersPassword(line, request.password);
 
     Transaction transaction(line.service.storage);
     line.EnsureOpen(transaction);
@@ -68,22 +82,21 @@ Reply Register(Line& line, const Request& request) {
 Reply LogIn(Line& line, const Request& request) {
     CheckWorld(line, request);
     const std::string name = Trim(request.name);
-    Secrets::Guesser guesser{.world = line.world, .name = name, .client = line.client};
+    Secrets::Guesser guesser{.world = line.world, .name = name, .client = line.client, .patience = line.patience};
     Secret password;
     int64_t now = 0;
     {
         Transaction transaction(line.service.storage);
         line.EnsureOpen(transaction);
         World& world = transaction.In(line.world);
-        // A name without an account is tried against no password, which takes as long as trying a real one.
+        // A name without an account is tried against no password, which takes as long to tell.
         if (const Account* found = world.FindAccount(name)) {
             guesser.account = found->id;
             password = world.Read<Credentials>({found->id}).password;
         }
         now = transaction.Now();
     }
-    CheckInput(line.service.secrets.Guess(guesser, Secrets::Kind::Password, password, request.password, now),
-               kWrongPassword);
+    CheckInput(Knows(line, guesser, password, request.password, now), kWrongPassword);
     const int account = guesser.account;
 
     Transaction transaction(line.service.storage);

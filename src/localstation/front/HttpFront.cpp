@@ -284,8 +284,8 @@ private:
         co_return Status(http::status::not_found);
     }
 
-    // A long poll is asked again whenever its bell rings or its glance is over, so it holds no thread meanwhile; once
-    // its client has gone, it is not asked again.
+    // A long poll is asked again whenever its bell rings or its glance is over, and an answer that must not come sooner
+    // waits on a timer, so neither holds a thread meanwhile; once its client has gone, it is not asked again.
     awaitable<HttpResponse> Ask(std::string path, std::string body, std::string peer, Audience& audience) {
         const bool river = tls && path.starts_with(kRiver);
         if (river) path.erase(0, kRiver.size());
@@ -298,6 +298,11 @@ private:
             answer = co_await asio::co_spawn(crew.workers, Consult(&station, asked, path, body, peer, &patience),
                                              asio::use_awaitable);
         } while (patience.waiting);
+        if (patience.notBefore > Patience::Steady::now()) {
+            asio::steady_timer held(co_await asio::this_coro::executor, patience.notBefore);
+            ErrorCode ignored;
+            co_await held.async_wait(Redirect(ignored));
+        }
         if (!answer) co_return Status(http::status::not_found);
         co_return Content(std::move(*answer), "application/json; charset=utf-8");
     }
