@@ -8,6 +8,8 @@
 
 #include <cerrno>
 
+#include "base/Text.h"
+
 namespace jichuan {
 
 Stranger::Stranger(const std::string& from, int port, int receiveBuffer) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
@@ -60,6 +62,31 @@ std::string Stranger::Answer(std::chrono::milliseconds patience) {
     const std::string received = Receive(patience);
     const size_t start = received.find("\r\n\r\n");
     return start == std::string::npos ? "" : received.substr(start + 4);
+}
+
+std::string Stranger::Exchange(std::string_view path, const std::string& body) {
+    const bool sent = Send(fmt::format(
+        "POST {} HTTP/1.1\r\nHost: station\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n{}", path,
+        body.size(), body));
+    const timeval limit{.tv_sec = 20};
+    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    std::string received;
+    char chunk[4096];
+    for (size_t start = std::string::npos; sent;) {
+        if (start == std::string::npos) start = received.find("\r\n\r\n");
+        if (start != std::string::npos) {
+            const std::string head = ToLower(received.substr(0, start));
+            const size_t field = head.find("content-length:");
+            if (field == std::string::npos) return "";
+            const size_t length =
+                ParseInteger<size_t>(Trim(head.substr(field + 15, head.find('\r', field) - field - 15))).value_or(0);
+            if (received.size() >= start + 4 + length) return received.substr(start + 4, length);
+        }
+        const ssize_t read = recv(socket, chunk, sizeof chunk, 0);
+        if (read <= 0) return "";
+        received.append(chunk, read);
+    }
+    return "";
 }
 
 }  // namespace jichuan

@@ -26,6 +26,9 @@ public:
     void Post(std::string_view path, const std::string& body);
     // The body of the answer; empty when none came.
     std::string Answer(std::chrono::milliseconds patience = std::chrono::seconds(20));
+    // Posts on a connection that is kept for the next request, and returns the body of the answer; empty once the
+    // station has hung up.
+    std::string Exchange(std::string_view path, const std::string& body);
 
 private:
     const int socket;
