@@ -10,6 +10,7 @@
 #include "base/Disk.h"
 #include "base/SecureRandom.h"
 #include "base/Text.h"
+#include "support/SignInCrowd.h"
 #include "support/StationProcess.h"
 #include "support/Stranger.h"
 #include "wire/Reply.h"
@@ -293,6 +294,83 @@ void OneAddressTakesThePlaces(benchmark::State& state) {
     state.counters["newcomer_ms"] = newcomerMs;
 }
 BENCHMARK(OneAddressTakesThePlaces)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+Reply SignIn(const std::string& from, int port, const Request& request) {
+    Stranger stranger(from, port);
+    stranger.Post("/api", ToJson(request));
+    const std::string answer = stranger.Answer(10s);
+    return answer.empty() ? Reply{} : FromJson<Reply>(answer);
+}
+
+// While a crowd signs in: the owner tries 12 times, a quarter of a second apart, and once more when the crowd has gone;
+// and ten others each sign up and then sign in, each from an address of its own.
+void SignInsBesideACrowd(benchmark::State& state, const std::function<std::unique_ptr<SignInCrowd>(int)>& gather) {
+    Served station;
+    const Request owner{.op = "login", .name = "阿栗", .password = "password"};
+    if (!SignIn("127.0.0.1", station.port, {.op = "register", .name = "阿栗", .password = "password"}).ok)
+        return state.SkipWithError("cannot register");
+    for (auto _ : state) {
+        const auto crowd = gather(station.port);
+        std::this_thread::sleep_for(2s);  // in full swing
+        auto others = std::async(std::launch::async, [&station] {
+            int admitted = 0;
+            for (int one = 0; one < 10; ++one) {
+                const std::string from = fmt::format("127.3.0.{}", one + 1);
+                Request mine{.op = "register", .name = fmt::format("邻{}", one), .password = "password"};
+                admitted += SignIn(from, station.port, mine).ok;
+                mine.op = "login";
+                admitted += SignIn(from, station.port, mine).ok;
+            }
+            return admitted;
+        });
+        int in = 0;
+        for (int attempt = 0; attempt < 12; ++attempt) {
+            in += SignIn("127.0.0.1", station.port, owner).ok;
+            std::this_thread::sleep_for(250ms);
+        }
+        state.counters["owner_of_12"] = in;
+        state.counters["others_of_20"] = others.get();
+        crowd->Dismiss();
+        state.counters["owner_after"] = SignIn("127.0.0.1", station.port, owner).ok;
+        int asked = 0;
+        for (const auto& [code, count] : crowd->Codes()) asked += count;
+        state.counters["crowd_rate"] = static_cast<double>(crowd->Codes()["RATE"]) / std::max(asked, 1);
+    }
+}
+BENCHMARK_CAPTURE(SignInsBesideACrowd, MadeUpNames, [](int port) { return SignInCrowd::MadeUpNames(port); })
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SignInsBesideACrowd, OneHog, [](int port) { return SignInCrowd::OneHog(port); })
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Which names have an account must not show in how long a miss takes. Each miss comes from an address of its own, so
+// that no limit is met.
+void MissTiming(benchmark::State& state) {
+    Served station;
+    if (!SignIn("127.0.0.1", station.port, {.op = "register", .name = "阿栗", .password = "password"}).ok)
+        return state.SkipWithError("cannot register");
+    std::vector<double> known;
+    std::vector<double> unknown;
+    int address = 0;
+    for (auto _ : state) {
+        for (auto [name, times] : {std::pair{"阿栗", &known}, std::pair{"无此人", &unknown}}) {
+            const auto sent = Steady::now();
+            const Request miss{.op = "login", .name = name, .password = "wrong one"};
+            if (SignIn(fmt::format("127.4.0.{}", ++address), station.port, miss).code != "INPUT")
+                state.SkipWithError("a miss was not answered as one");
+            times->push_back(std::chrono::duration<double, std::milli>(Steady::now() - sent).count());
+        }
+    }
+    std::ranges::sort(known);
+    std::ranges::sort(unknown);
+    state.counters["known_ms"] = known[known.size() / 2];
+    state.counters["unknown_ms"] = unknown[unknown.size() / 2];
+    state.counters["ratio"] = unknown[unknown.size() / 2] / known[known.size() / 2];
+}
+BENCHMARK(MissTiming)->Iterations(15)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace jichuan
