@@ -199,6 +199,8 @@ void Display::Sleep(int milliseconds) {
 
 void Display::Deliver(const SDL_Event& event, Engine& engine) {
     Input& input = engine.input;
+    // A press takes the caret straight into another field, and a dead key left waiting in one must not go on there.
+    if (composer && (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN)) composer->Reset();
     switch (event.type) {
     case SDL_QUIT: engine.Quit(); break;
     case SDL_WINDOWEVENT: DeliverWindowEvent(event, engine); break;
