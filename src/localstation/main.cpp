@@ -34,8 +34,10 @@ void Serve(const Options& options, FrontOptions front) {
     for (const int stop : {SIGINT, SIGTERM}) sigaddset(&stops, stop);
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
-    LocalStation station(options);
+    // Before the database is opened, since opening it may upgrade it under the station that serves it.
+    Disk().MakeFolder(options.data);
     ServingLock lock(options.data);
+    LocalStation station(options);
     front.data = options.data;
     const HttpFront http(station, front);
     lock.Publish(http.SecureUrl());

@@ -7,6 +7,7 @@
 #include "base/Text.h"
 #include "localstation/StationTest.h"
 #include "localstation/front/HttpFront.h"
+#include "localstation/storage/Database.h"
 #include "support/StationProcess.h"
 
 namespace jichuan::localstation {
@@ -56,6 +57,17 @@ TEST_F(Program, ServesBothWorldsOverHttpsUntilTerminated) {
 
     EXPECT_EQ(serving->Stop(SIGTERM), 0);
     EXPECT_THAT(Run("address"), testing::StartsWith("failed: "));
+}
+
+// A newer program started beside an older one that serves must leave the older one's database as it is.
+TEST_F(Program, ASecondStationChangesNothingBeforeItFindsTheFirst) {
+    Serve();
+    Database database(data.Path("station.db"), false);
+    database.Run("DROP INDEX accounts_by_power");
+    database.Run("ALTER TABLE accounts DROP COLUMN power");
+    database.Run("PRAGMA user_version = 1");
+    EXPECT_EQ(Run("serve --port 0"), "failed: jichuan-station: another station already serves " + data.Path());
+    EXPECT_EQ(database.Number("PRAGMA user_version"), 1);
 }
 
 TEST_F(Program, ATakenPortIsOneClearLine) {
