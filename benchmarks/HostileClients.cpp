@@ -29,6 +29,7 @@ struct Served {
         const StationProcess::Addresses addresses = process.AwaitReady();
         url = addresses.firstWorld;
         port = ParseInteger(Split(url, ':').back()).value();
+        securePort = ParseInteger(Split(addresses.secure, ':').back()).value();
     }
 
     double ResidentMegabytes() const {
@@ -56,6 +57,7 @@ struct Served {
     StationProcess process;
     std::string url;
     int port = 0;
+    int securePort = 0;
 };
 
 void AllowAllDescriptors() {
@@ -294,6 +296,53 @@ void OneAddressTakesThePlaces(benchmark::State& state) {
     state.counters["newcomer_ms"] = newcomerMs;
 }
 BENCHMARK(OneAddressTakesThePlaces)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+// Rounds of connections to the HTTPS port, 200 from each address, that never say a word or stop after the first byte
+// of a handshake: what the station grows by while they wait, over each of them, and what it still holds 3 s after the
+// last round has hung up.
+void TlsCrowd(benchmark::State& state) {
+    const auto crowd = static_cast<int>(state.range(0));
+    const std::string_view first = state.range(1) ? "\x16" : "";
+    AllowAllDescriptors();
+    Served station;
+    const double before = station.ResidentMegabytes();
+    double grown = 0;
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<Stranger>> strangers;
+        for (int one = 0; one < crowd; ++one) {
+            const std::string from = fmt::format("127.0.2.{}", 1 + one / 200);
+            strangers.push_back(std::make_unique<Stranger>(from, station.securePort));
+            strangers.back()->Send(first);
+        }
+        // All taken in, and well before their handshakes are due.
+        for (int look = 0; look < 10; ++look) {
+            std::this_thread::sleep_for(100ms);
+            grown = std::max(grown, station.ResidentMegabytes() - before);
+        }
+    }
+    std::this_thread::sleep_for(3s);
+    state.counters["grown_mb"] = grown;
+    state.counters["kb_each"] = grown * 1000 / crowd;
+    state.counters["kept_mb"] = station.ResidentMegabytes() - before;
+    state.counters["serves_after"] = station.Serves();
+}
+BENCHMARK(TlsCrowd)
+    ->ArgNames({"crowd", "speaks"})
+    ->Args({2000, 0})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(TlsCrowd)
+    ->ArgNames({"crowd", "speaks"})
+    ->Args({3900, 0})
+    ->Iterations(6)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(TlsCrowd)
+    ->ArgNames({"crowd", "speaks"})
+    ->Args({2000, 1})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 Reply SignIn(const std::string& from, int port, const Request& request) {
     Stranger stranger(from, port);

@@ -13,10 +13,10 @@
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
-#include <boost/beast/ssl/ssl_stream.hpp>
 
 #include "base/Log.h"
 #include "localstation/LocalStation.h"
+#include "localstation/front/LateTls.h"
 
 namespace jichuan::localstation {
 namespace {
@@ -155,7 +155,7 @@ private:
             co_return true;
         } else {
             ErrorCode error;
-            co_await stream.async_handshake(asio::ssl::stream_base::server, Redirect(error));
+            co_await stream.Handshake(kRequestTime, error);
             co_return !error;
         }
     }
@@ -323,7 +323,7 @@ void Converse(asio::ip::tcp::socket socket, Desk& desk, Roster& roster) {
 }
 
 void Converse(asio::ip::tcp::socket socket, asio::ssl::context& tls, Desk& desk, Roster& roster) {
-    Start(beast::ssl_stream<beast::tcp_stream>(std::move(socket), tls), desk, roster);
+    Start(LateTls(std::move(socket), tls), desk, roster);
 }
 
 }  // namespace jichuan::localstation

@@ -40,7 +40,8 @@ using Tcp = asio::ip::tcp;
 // and a slow transaction never stalls the sockets. Hashes may hold some of the workers, never all of them.
 constexpr int kCarriers = 2;
 constexpr int kWorkers = Secrets::kMostHashing + 4;
-// Over all ports. A connection that is not being answered costs a few kilobytes, or some tens with TLS.
+// Over all ports. A connection that is not being answered costs a few kilobytes, and with TLS some tens more once its
+// client has spoken.
 constexpr size_t kMostConnections = 4000;
 // One address may hold this many of them, so that a host that opens connections without end cannot take every place
 // from the players. Even a household behind one address uses a few each.
@@ -137,6 +138,8 @@ std::unique_ptr<asio::ssl::context> SecureContext(const CertificateFiles& files)
     context->use_certificate_chain_file(files.certificate, error);
     if (!error) context->use_private_key_file(files.key, Context::pem, error);
     if (error) throw std::runtime_error("cannot use the station's certificate");
+    // A kept connection between two requests holds no TLS record buffers.
+    SSL_CTX_set_mode(context->native_handle(), SSL_MODE_RELEASE_BUFFERS);
     return context;
 }
 
