@@ -1,6 +1,7 @@
 #include "localstation/front/HttpFront.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <utility>  // before Boost 1.74, whose awaitable.hpp uses std::exchange without it
 
@@ -47,6 +48,9 @@ constexpr size_t kMostConnections = 4000;
 // from the players. Even a household behind one address uses a few each.
 constexpr size_t kMostFromOneAddress = 256;
 constexpr std::string_view kRiver = "/river";
+// Memory freed that malloc may keep for the next connections.
+constexpr size_t kMostFreedSince = 8 << 20;
+constexpr auto kGiveBackEvery = 1s;
 
 auto Redirect(ErrorCode& error) {
     return asio::redirect_error(asio::use_awaitable, error);
@@ -148,6 +152,7 @@ std::unique_ptr<asio::ssl::context> SecureContext(const CertificateFiles& files)
 // The threads that all ports share, and the connections that they carry.
 struct HttpFront::Crew {
     Crew() {
+        GiveBackLater();
         for (int carrier = 0; carrier < kCarriers; ++carrier) carriers.emplace_back([this] { Carry(); });
     }
     ~Crew() { Stop(); }
@@ -156,6 +161,10 @@ struct HttpFront::Crew {
     void Stop() {
         if (carriers.empty()) return;
         roster.Close();
+        asio::post(giving, [this] {
+            stopping = true;
+            giveBack.cancel();
+        });
         busy.reset();
         for (std::thread& carrier : carriers) carrier.join();
         carriers.clear();
@@ -173,8 +182,30 @@ struct HttpFront::Crew {
         }
     }
 
+    // What a crowd of connections leaves behind is freed but kept by malloc for later, hundreds of MB of it, until it
+    // is given back. Looked at now and then rather than at each hang-up, since giving back takes a while. What has been
+    // given back still counts as free, so only what was freed since is weighed.
+    void GiveBackLater() {
+        giveBack.expires_after(kGiveBackEvery);
+        giveBack.async_wait([this](const ErrorCode& error) {
+            if (error || stopping) return;
+            const size_t free = mallinfo2().fordblks;
+            if (free > leastFree + kMostFreedSince) {
+                malloc_trim(0);
+                leastFree = free;
+            }
+            leastFree = std::min(leastFree, free);
+            GiveBackLater();
+        });
+    }
+
     asio::io_context io;
     asio::executor_work_guard<asio::io_context::executor_type> busy = asio::make_work_guard(io);
+    // On the strand `giving`.
+    asio::strand<asio::io_context::executor_type> giving = asio::make_strand(io);
+    asio::steady_timer giveBack{giving};
+    size_t leastFree = mallinfo2().fordblks;  // since memory was last given back
+    bool stopping = false;
     asio::thread_pool workers{kWorkers};
     Roster roster{kMostConnections, kMostFromOneAddress};
     std::vector<std::thread> carriers;
