@@ -75,7 +75,8 @@ HttpResponse Refusal(http::status status, unsigned version) {
 template <class Stream>
 class Connection : public Roster::Member, public std::enable_shared_from_this<Connection<Stream>> {
 public:
-    Connection(Stream stream, Desk& desk, Roster& roster) : stream(std::move(stream)), desk(desk), roster(roster) {
+    Connection(Stream stream, Desk& desk, Roster& roster)
+        : stream(std::move(stream)), strand(this->stream.get_executor()), desk(desk), roster(roster) {
         ErrorCode unknown;
         peer = Socket().socket().remote_endpoint(unknown).address().to_string();
     }
@@ -99,7 +100,7 @@ public:
     }
 
     void HangUp() override {
-        asio::post(Socket().get_executor(), [self = this->shared_from_this()] {
+        asio::post(strand, [self = this->shared_from_this()] {
             self->hungUp = true;
             if (self->listening) self->Socket().cancel();
         });
@@ -107,7 +108,7 @@ public:
 
     // Every wait on the socket ends at once, and every later one fails.
     void CutOff() override {
-        asio::post(Socket().get_executor(), [self = this->shared_from_this()] {
+        asio::post(strand, [self = this->shared_from_this()] {
             self->hungUp = true;
             self->audience.Leave();
             self->Socket().close();
@@ -261,6 +262,8 @@ private:
     }
 
     Stream stream;
+    // Kept apart from the stream, which a TLS connection changes on its strand while another thread may hang up.
+    const typename Stream::executor_type strand;
     Desk& desk;
     Roster& roster;
     std::string peer;
