@@ -133,16 +133,19 @@ void Secrets::Leave(Turn& turn) {
     if (share.hashing == 0 && share.standIns.empty()) shares.erase(turn.client);
 }
 
-// The answer is due when a hash would have been worked out. Until then the address keeps its place, so that how many
-// of its guesses are let in at once says nothing either.
+// The answer is due when a hash asked for now would have been worked out: after those ahead of it on its lane, and not
+// after those that a crowd waited for before. Until then the address keeps its place, so that how many of its guesses
+// are let in at once says nothing either.
 void Secrets::StandIn(Turn& turn, Patience* patience) {
-    const auto due = Steady::now() + Steady::duration(typical.load());
+    Steady::time_point due;
     {
         const std::scoped_lock lock(mutex);
         Share& share = shares[turn.client];
+        const int ahead = (hashing - 1) / static_cast<int>(lanes.size());
+        due = Steady::now() + Steady::duration(typical.load()) * (1 + ahead);
+        share.standIns.push_back(due);
         --share.hashing;
         --hashing;
-        share.standIns.push_back(due);
         turn.hashes = false;
     }
     if (patience) {
@@ -171,13 +174,14 @@ void Secrets::SpendTry(const Target& target, const std::string& client, int64_t 
 
 std::string Secrets::Derive(std::string_view text, const Secret& recipe) {
     ++derivations;
-    const auto start = Steady::now();
     std::string key;
+    Steady::rep took = 0;
     {
         const std::scoped_lock lane(lanes[nextLane++ % lanes.size()]);
+        const auto start = Steady::now();
         key = Scrypt(text, recipe);
+        took = (Steady::now() - start).count();
     }
-    const Steady::rep took = (Steady::now() - start).count();
     const Steady::rep before = typical;
     typical = before + (took - before) / 8;
     return key;

@@ -146,7 +146,7 @@ private:
     std::array<std::mutex, 4> lanes;  // a hash takes 32 MiB, so only this many run at once
     std::atomic<unsigned> nextLane = 0;
     std::atomic<int64_t> derivations = 0;
-    std::atomic<Steady::rep> typical = 0;  // how long a hash takes lately, waiting for its lane included
+    std::atomic<Steady::rep> typical = 0;  // how long a hash takes lately, once it has its lane
     std::mutex mutex;
     int hashing = 0;  // places held by hashes under way
     std::map<std::string, Share> shares;
