@@ -5,6 +5,7 @@
 
 #include <utility>  // before Boost 1.74, whose awaitable.hpp uses std::exchange without it
 
+#include <algorithm>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
@@ -16,6 +17,7 @@
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/asio/use_future.hpp>
 #include <future>
+#include <limits>
 #include <regex>
 #include <thread>
 
@@ -76,6 +78,14 @@ struct Span {
     std::optional<uint64_t> last;
 };
 
+// A position of any length: one too long for 64 bits lies past the end of any file, and reads as the furthest one.
+std::optional<uint64_t> ParsePosition(std::string_view digits) {
+    if (digits.empty() || !std::ranges::all_of(digits, [](char digit) { return digit >= '0' && digit <= '9'; })) {
+        return std::nullopt;
+    }
+    return ParseInteger<uint64_t>(digits).value_or(std::numeric_limits<uint64_t>::max());
+}
+
 Span ParseSpan(std::string_view header) {
     if (header.empty()) return {};
     const size_t dash = header.find('-');
@@ -84,7 +94,7 @@ Span ParseSpan(std::string_view header) {
     }
     const std::string_view from = header.substr(6, dash - 6);
     const std::string_view to = header.substr(dash + 1);
-    Span span{.asked = true, .first = ParseInteger<uint64_t>(from), .last = ParseInteger<uint64_t>(to)};
+    Span span{.asked = true, .first = ParsePosition(from), .last = ParsePosition(to)};
     span.malformed = (!from.empty() && !span.first) || (!to.empty() && !span.last) || (!span.first && !span.last) ||
                      (span.first && span.last && *span.last < *span.first);
     return span;
