@@ -399,8 +399,21 @@ BENCHMARK_CAPTURE(SignInsBesideACrowd, OneHog, [](int port) { return SignInCrowd
 // that no limit is met.
 void MissTiming(benchmark::State& state) {
     Served station;
+    const Request owner{.op = "login", .name = "阿栗", .password = "password"};
     if (!SignIn("127.0.0.1", station.port, {.op = "register", .name = "阿栗", .password = "password"}).ok)
         return state.SkipWithError("cannot register");
+    if (state.range(0)) {
+        // Right passwords from four addresses keep every lane waited for: what they waited must not linger afterwards
+        // in the answer at a made-up name.
+        std::vector<std::future<void>> crowd;
+        for (int one = 0; one < 8; ++one) {
+            crowd.push_back(std::async(std::launch::async, [&station, &owner, one] {
+                for (int again = 0; again < 4; ++again)
+                    SignIn(fmt::format("127.5.0.{}", 1 + one / 2), station.port, owner);
+            }));
+        }
+        for (auto& one : crowd) one.get();
+    }
     std::vector<double> known;
     std::vector<double> unknown;
     int address = 0;
@@ -413,13 +426,22 @@ void MissTiming(benchmark::State& state) {
             times->push_back(std::chrono::duration<double, std::milli>(Steady::now() - sent).count());
         }
     }
+    // The first miss at a made-up name is the one that a crowd just gone would lengthen.
+    const double first = unknown.front();
     std::ranges::sort(known);
     std::ranges::sort(unknown);
+    state.counters["first_ratio"] = first / known[known.size() / 2];
     state.counters["known_ms"] = known[known.size() / 2];
     state.counters["unknown_ms"] = unknown[unknown.size() / 2];
     state.counters["ratio"] = unknown[unknown.size() / 2] / known[known.size() / 2];
 }
-BENCHMARK(MissTiming)->Iterations(15)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(MissTiming)
+    ->ArgName("after_a_crowd")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(15)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace jichuan

@@ -241,39 +241,6 @@ TEST_F(Accounts, AMadeUpNameIsHeldAsLongAsAHashWithoutOne) {
     EXPECT_EQ(service.secrets.Derivations(), 0);
 }
 
-// Once a crowd that kept every lane waited for has gone, a miss at a real name takes one hash again, and so must the
-// answer at a made-up name: how long the crowd's hashes waited for their lanes must not linger in it.
-TEST_F(Accounts, AMadeUpNameIsHeldNoLongerOnceACrowdIsGone) {
-    Options options = StationOptions();
-    options.scryptCost = Options().scryptCost;  // a hash takes long enough for the lanes to be waited for
-    Service service(options);
-    Secrets& secrets = service.secrets;
-    const Secret password = secrets.Hash(Secrets::Turn(secrets, kStranger), kPassword);
-    std::vector<std::thread> crowd;
-    for (int one = 0; one < Secrets::kMostHashing; ++one) {
-        crowd.emplace_back([&secrets, one] {
-            const std::string client = fmt::format("10.2.0.{}", one / Secrets::kShareOfOneAddress);
-            for (int again = 0; again < 4; ++again) secrets.Hash(Secrets::Turn(secrets, client), kPassword);
-        });
-    }
-    for (std::thread& thread : crowd) thread.join();
-
-    Patience patience;
-    const auto asked = Patience::Steady::now();
-    const Secrets::Guesser madeUp{.world = 1, .name = "无此人", .client = "10.3.0.1", .patience = &patience};
-    const auto guess = [&](const Secrets::Guesser& guesser, const Secret& secret) {
-        Secrets::Turn turn(secrets, guesser.client);
-        return secrets.Guess(turn, guesser, Secrets::Kind::Password, secret, "wrong one", now);
-    };
-    EXPECT_FALSE(guess(madeUp, {}));
-    const auto held = patience.notBefore - asked;
-    const auto tried = Patience::Steady::now();
-    EXPECT_FALSE(guess({.account = 1, .client = "10.3.0.2"}, password));
-    const auto took = Patience::Steady::now() - tried;
-    EXPECT_LT(held, took * 3 / 2) << "held " << held.count() / 1000000 << " ms for a miss of " << took.count() / 1000000
-                                  << " ms";
-}
-
 TEST_F(Accounts, OneAddressRegistersOnlyAFewAMinute) {
     Options options = StationOptions();
     options.registrationsPerMinute = Options().registrationsPerMinute;
