@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 #include <httplib.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -59,13 +58,6 @@ struct Served {
     int port = 0;
     int securePort = 0;
 };
-
-void AllowAllDescriptors() {
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
-}
 
 // 96 MiB of header lines on one connection, offered as fast as the station takes them.
 void HeaderFlood(benchmark::State& state) {

@@ -3,11 +3,9 @@
 #include <future>
 #include <thread>
 
-#include "app/Trail.h"
 #include "base/SecureRandom.h"
+#include "journeys/HostileStation.h"
 #include "localstation/storage/Database.h"
-#include "support/Journey.h"
-#include "support/StationProcess.h"
 #include "support/Stranger.h"
 
 namespace jichuan {
@@ -33,25 +31,9 @@ int ThreadsOf(int pid) {
     return 0;
 }
 
-int PortOf(const std::string& url) {
-    return ParseInteger(Split(url, ':').back()).value();
-}
-
-class HostileClients : public Journey {
+class HostileClients : public HostileStation {
 protected:
-    HostileClients() {
-        process.emplace("serve --port 0 --data '" + data + "'");
-        const StationProcess::Addresses addresses = process->AwaitReady();
-        securePort = PortOf(addresses.secure);
-        plainPort = PortOf(addresses.firstWorld);
-        player.emplace(Player::Options{
-            .data = folder.Path("device"),
-            .deployment = {.publicStation = addresses.secure, .trustedCertificate = data + "/certificate.pem"}});
-    }
-
-    Hero Operate(const std::string& options = "") {
-        return FromJson<Hero>(StationProcess(fmt::format("hero 阿栗 --data '{}' {}", data, options)).ReadLine());
-    }
+    HostileClients() { Serve(); }
 
     // One header line after another, as long as the station reads them.
     std::future<std::string> FloodHeaders() {
@@ -129,20 +111,12 @@ protected:
     }
 
     static constexpr size_t kFlood = 96 << 20;
-    const std::string data = folder.Path("served");
-    std::optional<StationProcess> process;
-    int securePort = 0;
-    int plainPort = 0;
-    std::optional<Player> player;
 };
 
 TEST_F(HostileClients, StrangersWhoFloodAndStarveTheStationNeitherLockOutNorShortchangeItsPlayer) {
-    constexpr int kPrice = 35;
     constexpr int kTricklers = 300;
     constexpr int kWatches = 150;
-    player->Register("阿栗", kPassword).Go("home").Tap("自己逛逛");
-    int coins = Operate(R"(--set '{"coins":9000}')").coins;
-    player->Login("阿栗", kPassword);
+    Arrive(9000);
     const int herbs = player->Hero().herbs;
 
     // A night watcher from an address of its own, with many long polls open on one room.
@@ -169,19 +143,13 @@ TEST_F(HostileClients, StrangersWhoFloodAndStarveTheStationNeitherLockOutNorShor
     auto guesses = Guess(30);
     auto newcomers = Enrol(12);
 
-    int bought = 0;
     int mostThreads = 0;
-    while (tricklers.wait_for(0s) != std::future_status::ready && bought < 200) {
-        player->Trail().Act("buy", 0);
-        player->Settle();
-        ASSERT_NE(player->Page(), "receipts") << "the purchase should be settled at once";
-        coins -= kPrice;
-        ++bought;
-        ASSERT_EQ(player->Hero().coins, coins);
-        ASSERT_EQ(Operate().coins, coins);
-        mostThreads = std::max(mostThreads, ThreadsOf(process->Pid()));
-        std::this_thread::sleep_for(20ms);  // a brisk player, for as long as the tricklers try
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        BuyWhile([&] { return tricklers.wait_for(0s) != std::future_status::ready && bought < 200; },
+                 [&] {
+                     ASSERT_EQ(Operate().coins, coins);
+                     mostThreads = std::max(mostThreads, ThreadsOf(process->Pid()));
+                 }));
     EXPECT_LT(mostThreads, 32) << "waiting connections should not hold a thread each";
 
     // The room empties, and every watch hears of it at once.

@@ -2,9 +2,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/Trail.h"
-#include "support/Journey.h"
-#include "support/StationProcess.h"
+#include "journeys/HostileStation.h"
 #include "support/Stranger.h"
 
 namespace jichuan {
@@ -35,17 +33,12 @@ struct Attack {
     size_t length;  // of the body that the first stranger finally reads
 };
 
-class HostileFiles : public Journey {
+class HostileFiles : public HostileStation {
 protected:
     HostileFiles() {
         Disk().MakeFolder(data + "/site/updates-v2");
         Disk().Write(data + "/site/updates-v2/" + kPack, std::string(kSize, 'x'));
-        process.emplace(fmt::format("serve --port 0 --data '{0}' --updates '{0}/site'", data));
-        const StationProcess::Addresses addresses = process->AwaitReady();
-        plainPort = ParseInteger(Split(addresses.firstWorld, ':').back()).value();
-        player.emplace(Player::Options{
-            .data = folder.Path("device"),
-            .deployment = {.publicStation = addresses.secure, .trustedCertificate = data + "/certificate.pem"}});
+        Serve(fmt::format("--updates '{}/site'", data));
     }
 
     std::string Asking(const std::string& range) const {
@@ -64,10 +57,6 @@ protected:
     }
 
     const std::string kPack = std::string(64, 'c') + ".png";
-    const std::string data = folder.Path("served");
-    std::optional<StationProcess> process;
-    int plainPort = 0;
-    std::optional<Player> player;
 };
 
 TEST_F(HostileFiles, StrangersWhoAskForAFileAndNeverReadItHoldLittleWhileThePlayerPlaysAndDownloadsIt) {
@@ -78,9 +67,7 @@ TEST_F(HostileFiles, StrangersWhoAskForAFileAndNeverReadItHoldLittleWhileThePlay
         {"a span that ends past any number", "bytes=0-18446744073709551615", "HTTP/1.1 206", kSize},
         {"all but its first byte", "bytes=1-", "HTTP/1.1 206", kSize - 1},
     };
-    player->Register("阿栗", kPassword).Go("home").Tap("自己逛逛");
-    StationProcess(fmt::format(R"(hero 阿栗 --data '{}' --set '{{"coins":9000}}')", data)).ReadLine();
-    player->Login("阿栗", kPassword);
+    Arrive(9000);
     for (const Attack& attack : attacks) {
         SCOPED_TRACE(attack.name);
         const int descriptors = DescriptorsOf(process->Pid());
@@ -94,15 +81,8 @@ TEST_F(HostileFiles, StrangersWhoAskForAFileAndNeverReadItHoldLittleWhileThePlay
         }
 
         // Meanwhile the player plays, and fetches the same file whole on a connection of its own.
-        for (const auto until = Steady::now() + 2s; Steady::now() < until;) {
-            const int herbs = player->Hero().herbs;
-            player->Trail().Act("buy", 0);
-            player->Settle();
-            ASSERT_NE(player->Page(), "receipts") << "the purchase should be settled at once";
-            ASSERT_EQ(player->Hero().herbs, herbs + 6);
-            most = std::max(most, ResidentKilobytes(process->Pid()));
-            std::this_thread::sleep_for(50ms);
-        }
+        ASSERT_NO_FATAL_FAILURE(BuyWhile([until = Steady::now() + 2s] { return Steady::now() < until; },
+                                         [&] { most = std::max(most, ResidentKilobytes(process->Pid())); }, 50ms));
         Stranger downloader("127.0.0.1", plainPort);
         downloader.Send(Asking(""));
         const std::string download = downloader.Receive(10s);

@@ -1,15 +1,11 @@
 // The real program's front beside strangers who try to hold its places, hide requests in bodies or keep it from
 // stopping, while a player plays.
-#include <sys/resource.h>
-
 #include <filesystem>
 #include <future>
 #include <thread>
 
-#include "app/Trail.h"
 #include "base/SecureRandom.h"
-#include "support/Journey.h"
-#include "support/StationProcess.h"
+#include "journeys/HostileStation.h"
 #include "support/Stranger.h"
 
 namespace jichuan {
@@ -18,13 +14,8 @@ namespace {
 using namespace std::chrono_literals;
 using Steady = std::chrono::steady_clock;
 
-constexpr int kPrice = 35;
 constexpr char kBulletin[] = "GET /bulletin HTTP/1.1\r\nHost: station\r\n\r\n";
 constexpr char kLastBulletin[] = "GET /bulletin HTTP/1.1\r\nHost: station\r\nConnection: close\r\n\r\n";
-
-int PortOf(const std::string& url) {
-    return ParseInteger(Split(url, ':').back()).value();
-}
 
 std::string StatusOf(const std::string& answer) {
     return answer.substr(0, answer.find("\r\n"));
@@ -35,26 +26,11 @@ std::string Framed(std::string_view path, const std::string& body, std::string_v
                        body);
 }
 
-class HostileFront : public Journey {
+class HostileFront : public HostileStation {
 protected:
     HostileFront() {
-        rlimit files{};
-        getrlimit(RLIMIT_NOFILE, &files);
-        files.rlim_cur = files.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &files);
-
-        process.emplace("serve --port 0 --data '" + data + "'");
-        const StationProcess::Addresses addresses = process->AwaitReady();
-        securePort = PortOf(addresses.secure);
-        plainPort = PortOf(addresses.firstWorld);
-        player.emplace(Player::Options{
-            .data = folder.Path("device"),
-            .deployment = {.publicStation = addresses.secure, .trustedCertificate = data + "/certificate.pem"}});
-        player->Register("阿栗", kPassword).Go("home").Tap("自己逛逛");
-        coins = FromJson<Hero>(
-                    StationProcess(fmt::format("hero 阿栗 --data '{}' --set '{{\"coins\":99999}}'", data)).ReadLine())
-                    .coins;
-        player->Login("阿栗", kPassword);
+        Serve();
+        Arrive(99999);
 
         watcher = Ask("127.0.0.6", {.op = "register", .name = "守夜人", .password = kPassword});
         const Reply opened = Ask("127.0.0.6", {.op = "party",
@@ -95,26 +71,13 @@ protected:
         return static_cast<int>(std::distance(begin(files), end(files)));
     }
 
-    // The player buys, one purchase after another, for as long as the attack lasts; each is answered and kept once.
+    // The player buys for as long as the attack lasts, and then the attack says what it saw.
     template <class Result>
     Result PlayDuring(std::future<Result> attack) {
-        do {
-            player->Trail().Act("buy", 0);
-            player->Settle();
-            EXPECT_NE(player->Page(), "receipts") << "the purchase should be settled at once";
-            coins -= kPrice;
-            EXPECT_EQ(player->Hero().coins, coins);
-            std::this_thread::sleep_for(20ms);
-        } while (attack.wait_for(0s) != std::future_status::ready);
+        BuyWhile([&] { return attack.wait_for(0s) != std::future_status::ready; });
         return attack.get();
     }
 
-    const std::string data = folder.Path("served");
-    std::optional<StationProcess> process;
-    int securePort = 0;
-    int plainPort = 0;
-    std::optional<Player> player;
-    int coins = 0;
     Reply watcher;
     PartyView room;
 };

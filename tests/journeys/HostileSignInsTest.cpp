@@ -2,9 +2,8 @@
 #include <future>
 #include <thread>
 
-#include "support/Journey.h"
+#include "journeys/HostileStation.h"
 #include "support/SignInCrowd.h"
-#include "support/StationProcess.h"
 #include "support/Stranger.h"
 
 namespace jichuan {
@@ -12,21 +11,17 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class HostileSignIns : public Journey {
+// Its player is the station's owner, who signs in beside the crowds.
+class HostileSignIns : public HostileStation {
 protected:
     // A station of its own, with the owner's account on it.
     void Serve(int run) {
-        const std::string data = folder.Path(fmt::format("served{}", run));
-        process.emplace("serve --port 0 --data '" + data + "'");
-        const StationProcess::Addresses addresses = process->AwaitReady();
-        plainPort = ParseInteger(Split(addresses.firstWorld, ':').back()).value();
-        owner.emplace(Player::Options{
-            .data = folder.Path(fmt::format("device{}", run)),
-            .deployment = {.publicStation = addresses.secure, .trustedCertificate = data + "/certificate.pem"}});
-        owner->Register("阿栗", kPassword);
+        data = folder.Path(fmt::format("served{}", run));
+        HostileStation::Serve("", fmt::format("device{}", run));
+        player->Register("阿栗", kPassword);
     }
 
-    bool OwnerGetsIn() { return owner->Login("阿栗", kPassword).Page() == "home"; }
+    bool OwnerGetsIn() { return player->Login("阿栗", kPassword).Page() == "home"; }
 
     // Five newcomers, each from an address of its own, sign up and then sign in. Returns how many of them got in.
     std::future<int> Others() {
@@ -45,10 +40,6 @@ protected:
             return admitted;
         });
     }
-
-    std::optional<StationProcess> process;
-    int plainPort = 0;
-    std::optional<Player> owner;
 };
 
 TEST_F(HostileSignIns, NoCrowdThatSignsInShutsOutTheOwnerOrTheOthers) {

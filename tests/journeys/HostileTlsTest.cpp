@@ -3,9 +3,7 @@
 #include <future>
 #include <thread>
 
-#include "app/Trail.h"
-#include "support/Journey.h"
-#include "support/StationProcess.h"
+#include "journeys/HostileStation.h"
 #include "support/Stranger.h"
 
 namespace jichuan {
@@ -28,23 +26,9 @@ const Knock kKnocks[] = {
     {"plain HTTP", "GET /bulletin HTTP/1.1\r\nHost: station\r\n\r\n", 200},
 };
 
-int PortOf(const std::string& url) {
-    return ParseInteger(Split(url, ':').back()).value();
-}
-
-class HostileTls : public Journey {
+class HostileTls : public HostileStation {
 protected:
-    HostileTls() {
-        const std::string secure = process.AwaitReady().secure;
-        securePort = PortOf(secure);
-        player.emplace(
-            Player::Options{.data = folder.Path("device"),
-                            .deployment = {.publicStation = secure, .trustedCertificate = data + "/certificate.pem"}});
-    }
-
-    Hero Operate(const std::string& options = "") {
-        return FromJson<Hero>(StationProcess(fmt::format("hero 阿栗 --data '{}' {}", data, options)).ReadLine());
-    }
+    HostileTls() { Serve(); }
 
     // Returns how many of the crowd the station has hung up on, once all of them or after 20 s.
     std::future<int> Knock(const Knock& knock, int address) {
@@ -64,18 +48,10 @@ protected:
             return cut;
         });
     }
-
-    const std::string data = folder.Path("served");
-    StationProcess process{"serve --port 0 --data '" + data + "'"};
-    int securePort = 0;
-    std::optional<Player> player;
 };
 
 TEST_F(HostileTls, CrowdsThatNeverFinishAHandshakeAreCutOffWhileThePlayerPlaysOverHttps) {
-    constexpr int kPrice = 35;
-    player->Register("阿栗", kPassword).Go("home").Tap("自己逛逛");
-    int coins = Operate(R"(--set '{"coins":9000}')").coins;
-    player->Login("阿栗", kPassword);
+    Arrive(9000);
 
     std::vector<std::future<int>> crowds;
     int address = 1;
@@ -87,16 +63,7 @@ TEST_F(HostileTls, CrowdsThatNeverFinishAHandshakeAreCutOffWhileThePlayerPlaysOv
         return std::ranges::all_of(crowds,
                                    [](const auto& crowd) { return crowd.wait_for(0s) == std::future_status::ready; });
     };
-    int bought = 0;
-    while (!allCut() && bought < 200) {
-        player->Trail().Act("buy", 0);
-        player->Settle();
-        ASSERT_NE(player->Page(), "receipts") << "the purchase should be settled at once";
-        coins -= kPrice;
-        ++bought;
-        ASSERT_EQ(player->Hero().coins, coins);
-        std::this_thread::sleep_for(20ms);
-    }
+    ASSERT_NO_FATAL_FAILURE(BuyWhile([&] { return !allCut() && bought < 200; }));
     EXPECT_GT(bought, 10);
     for (size_t row = 0; row < crowds.size(); ++row) {
         EXPECT_EQ(crowds[row].get(), kKnocks[row].count) << "should be cut off: those who send " << kKnocks[row].what;
@@ -104,7 +71,7 @@ TEST_F(HostileTls, CrowdsThatNeverFinishAHandshakeAreCutOffWhileThePlayerPlaysOv
 
     player->Restart().Login("阿栗", kPassword);
     EXPECT_EQ(player->Page(), "home");
-    EXPECT_EQ(process.Stop(SIGTERM), 0);
+    EXPECT_EQ(process->Stop(SIGTERM), 0);
     EXPECT_EQ(Operate().coins, coins) << "each purchase once";
 }
 

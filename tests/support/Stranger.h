@@ -35,4 +35,7 @@ private:
     bool connected = false;
 };
 
+// Strangers come by the thousand: lets this process open as many descriptors as the system allows it.
+void AllowAllDescriptors();
+
 }  // namespace jichuan
